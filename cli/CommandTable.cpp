@@ -1,0 +1,19 @@
+#include "cli/CliCommand.h"
+
+extern const TCliCommand kHelpCommand;
+extern const TCliCommand kDumpCommand;
+extern const TCliCommand kResaveCommand;
+
+const std::vector<TCliCommand>& CliCommands() {
+  static const std::vector<TCliCommand> commands{kHelpCommand, kDumpCommand, kResaveCommand};
+  return commands;
+}
+
+int UsageError(TCliContext& context, const char* name) {
+  context.Err << QStringLiteral("使い方: zarumo-cli ") << name;
+  for (const TCliCommand& command : CliCommands())
+    if (qstrcmp(command.Name, name) == 0 && *command.Arguments)
+      context.Err << ' ' << command.Arguments;
+  context.Err << Qt::endl;
+  return kExitUsage;
+}
