@@ -1,6 +1,7 @@
 #include "core/SchoolData.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/Zrmsub.h"
 
@@ -98,22 +99,24 @@ bool TTLoadFields(const QStringList& f, int& periods, QString& teacher) {
   return true;
 }
 
-bool LinkedTeachersInclude(const QString& teachers, const QString& key) {
-  if (SameTrimmed(teachers, key) || teachers.contains(key)) return true;
-  for (const QString& part : teachers.split(QLatin1Char('&')))
-    if (SameTrimmed(part, key) || part.contains(key)) return true;
-  return false;
-}
+// One requirement line as far as teacher loads need it; parsed once per recompute rather than
+// once per teacher, which keeps a large school's load and save fast.
+struct TLoadLine {
+  enum class TKind { TeamTeaching, Single, Linked } Kind;
+  QString Teacher;       // trimmed for team-teaching lines, as stored otherwise
+  QStringList Teachers;  // the "&"-separated parts of a linked line
+  int Periods = 0;
+};
 
-int LoadOfTeacher(const QStringList& mochi, const QString& key) {
-  int sum = 0;
+std::vector<TLoadLine> ParseLoadLines(const QStringList& mochi) {
+  std::vector<TLoadLine> lines;
   for (const QString& line : mochi) {
     if (ZTrim(line).isEmpty()) continue;
     if (IsTTLine(line) || IsLegacyTTLine(line)) {
       int periods = 0;
       QString teacher;
-      if (TTLoadFields(TabFields(line), periods, teacher) && SameTrimmed(teacher, key))
-        sum += periods;
+      if (TTLoadFields(TabFields(line), periods, teacher))
+        lines.push_back({TLoadLine::TKind::TeamTeaching, ZTrim(teacher), {}, periods});
       continue;
     }
     const bool single = IsSingleLine(line);
@@ -121,9 +124,38 @@ int LoadOfTeacher(const QStringList& mochi, const QString& key) {
     const QStringList f = TabFields(line);
     if (f.size() < 5) continue;
     const int periods = StrToIntDef(RestAfter4Tabs(line), 0);
-    const bool counts = single ? (SameTrimmed(f[2], key) || f[2].contains(key))
-                               : LinkedTeachersInclude(f[2], key);
-    if (counts) sum += periods;
+    if (single)
+      lines.push_back({TLoadLine::TKind::Single, f[2], {}, periods});
+    else
+      lines.push_back({TLoadLine::TKind::Linked, f[2], f[2].split(QLatin1Char('&')), periods});
+  }
+  return lines;
+}
+
+bool LinkedTeachersInclude(const TLoadLine& line, const QString& key) {
+  if (SameTrimmed(line.Teacher, key) || line.Teacher.contains(key)) return true;
+  for (const QString& part : line.Teachers)
+    if (SameTrimmed(part, key) || part.contains(key)) return true;
+  return false;
+}
+
+int LoadOfTeacher(const std::vector<TLoadLine>& lines, const QString& key) {
+  const QString trimmedKey = ZTrim(key);
+  int sum = 0;
+  for (const TLoadLine& line : lines) {
+    bool counts = false;
+    switch (line.Kind) {
+      case TLoadLine::TKind::TeamTeaching:
+        counts = SameText(line.Teacher, trimmedKey);
+        break;
+      case TLoadLine::TKind::Single:
+        counts = SameText(ZTrim(line.Teacher), trimmedKey) || line.Teacher.contains(key);
+        break;
+      case TLoadLine::TKind::Linked:
+        counts = LinkedTeachersInclude(line, key);
+        break;
+    }
+    if (counts) sum += line.Periods;
   }
   return sum;
 }
@@ -132,8 +164,9 @@ int LoadOfTeacher(const QStringList& mochi, const QString& key) {
 
 void TSchoolData::RecomputeTeacherLoads() {
   TeacherLoadList.clear();
+  const std::vector<TLoadLine> lines = ParseLoadLines(MochiList);
   for (const QString& entry : TeacherList)
-    TeacherLoadList << QString::number(LoadOfTeacher(MochiList, TeacherKey(entry)));
+    TeacherLoadList << QString::number(LoadOfTeacher(lines, TeacherKey(entry)));
 }
 
 void TSchoolData::OrderMochiBySubject() {
