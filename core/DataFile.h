@@ -15,7 +15,8 @@ class TSchoolData;
 class TZrmSettings;
 class IUserDialogs;
 
-inline const QString kNewDataFileName = QStringLiteral("新規ファイル.zrm");
+// The name of new, not yet saved data.
+inline QString NewDataFileName() { return QStringLiteral("新規ファイル.zrm"); }
 
 // Writes the document to the normalised file. The document takes the name (file label, settings)
 // before the write and keeps it even when the write fails; a failure is shown as a warning.
