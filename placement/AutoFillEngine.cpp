@@ -2,10 +2,18 @@
 
 #include "core/SchoolData.h"
 
-bool GetPeSplitOption(const TSchoolData& data) { return data.PeSplitOption; }
-void SetPeSplitOption(TSchoolData& data, bool on) { data.PeSplitOption = on; }
-bool GetArtAdjacentOption(const TSchoolData& data) { return data.ArtAdjacentOption; }
-void SetArtAdjacentOption(TSchoolData& data, bool on) { data.ArtAdjacentOption = on; }
+bool GetPeSplitOption(const TSchoolData& data) {
+  return data.PeSplitOption;
+}
+void SetPeSplitOption(TSchoolData& data, bool on) {
+  data.PeSplitOption = on;
+}
+bool GetArtAdjacentOption(const TSchoolData& data) {
+  return data.ArtAdjacentOption;
+}
+void SetArtAdjacentOption(TSchoolData& data, bool on) {
+  data.ArtAdjacentOption = on;
+}
 
 QString RunCounterKey(int counter) {
   static const std::array<const char*, kRunCounterCount> keys = {
@@ -51,7 +59,9 @@ void TAutoFillEngine::SetLastProgress(const QString& text) {
   FLastProgress = WithoutElapsedSuffix(text);
 }
 
-void TAutoFillEngine::SetStageCode(const QString& text) { FStageCode = NormalizeStageCode(text); }
+void TAutoFillEngine::SetStageCode(const QString& text) {
+  FStageCode = NormalizeStageCode(text);
+}
 
 QString TAutoFillEngine::StageCode() const {
   return FStageCode.isEmpty() ? QStringLiteral("---") : FStageCode;

@@ -15,7 +15,9 @@ const QString kBlankRow(kSlots, u' ');
 const QStringList kNoCells = SplitCells(QString());
 const std::vector<int> kNoRows;
 
-QString ClassKey(const QString& className) { return NormalizeClassName(className).toCaseFolded(); }
+QString ClassKey(const QString& className) {
+  return NormalizeClassName(className).toCaseFolded();
+}
 
 // First label equal to the key, else the first that is a prefix of it or has it as prefix.
 int MatchLabel(const QStringList& labelKeys, const QString& key) {
@@ -42,7 +44,8 @@ TPlacementModel::TPlacementModel(TPlacementInputs inputs)
     : FInputs(std::move(inputs)), FClosedMask(Row34(FInputs.ClosedSlotMask)) {
   BuildSchedules();
   FTasks = BuildTanTasks(FInputs.Tan, FInputs.zrmKin, FInputs.SubjectDefinitions);
-  const int rows = static_cast<int>(std::max<qsizetype>(FInputs.TanGakkyu.size(), FSchedules.size()));
+  const int rows =
+      static_cast<int>(std::max<qsizetype>(FInputs.TanGakkyu.size(), FSchedules.size()));
   FClassTasks.assign(rows, {});
   for (int t = 0; t < static_cast<int>(FTasks.size()); ++t) {
     const int row = FindClassRow(FTasks[t].ClassName);
@@ -119,6 +122,13 @@ void TPlacementModel::BuildTeacherTable() {
     }
   }
   FTeachers.LoadForbiddenRows(FInputs.zrmKin);
+  for (int i = 0; i < FTeachers.Count(); ++i) {
+    QString row = FClosedMask;
+    for (int k = 0; k < kSlots; ++k)
+      if (FTeachers.ForbiddenRow(i).at(k) == u'X' || IsKinMark(FTeachers.KinRow(i).at(k)))
+        row[k] = u'X';
+    FUnavailableRows << row;
+  }
 }
 
 void TPlacementModel::BuildWeeklyLoads() {
@@ -139,7 +149,7 @@ void TPlacementModel::BuildWeeklyLoads() {
 
 const std::vector<int>& TPlacementModel::TasksOfClass(int classRow) const {
   return classRow >= 0 && classRow < static_cast<int>(FClassTasks.size()) ? FClassTasks[classRow]
-                                                                           : kNoRows;
+                                                                          : kNoRows;
 }
 
 const QStringList& TPlacementModel::ClassCells(int classRow) const {
@@ -163,7 +173,7 @@ const QString& TPlacementModel::ClassRenMask(int classRow) const {
 
 const std::vector<int>& TPlacementModel::RenLinesCovering(int classRow) const {
   return classRow >= 0 && classRow < static_cast<int>(FRenCoverage.size()) ? FRenCoverage[classRow]
-                                                                            : kNoRows;
+                                                                           : kNoRows;
 }
 
 const std::vector<int>& TPlacementModel::PracticalRenLinesCovering(int classRow) const {
@@ -201,6 +211,12 @@ int TPlacementModel::RunShortfall() const {
 
 int TPlacementModel::TeacherWeeklyLoad(const QString& teacherName) const {
   return TeacherWeeklyLoad(FTeachers.IndexOf(teacherName));
+}
+
+const QString& TPlacementModel::TeacherUnavailableRow(int teacherIndex) const {
+  return teacherIndex >= 0 && teacherIndex < FUnavailableRows.size()
+             ? FUnavailableRows.at(teacherIndex)
+             : FClosedMask;
 }
 
 int TPlacementModel::TeacherWeeklyLoad(int teacherIndex) const {

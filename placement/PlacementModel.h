@@ -69,6 +69,8 @@ class TPlacementModel {
   // Task periods of the teacher plus the periods of every `Ren` line that lists the teacher.
   int TeacherWeeklyLoad(const QString& teacherName) const;
   int TeacherWeeklyLoad(int teacherIndex) const;
+  // "X" where the teacher can never teach: closed slots and the teacher's forbidden periods.
+  const QString& TeacherUnavailableRow(int teacherIndex) const;
 
  private:
   void BuildSchedules();
@@ -92,4 +94,5 @@ class TPlacementModel {
   std::vector<std::vector<int>> FPracticalRenCoverage;
   TTeacherTable FTeachers;
   std::vector<int> FWeeklyLoads;
+  QStringList FUnavailableRows;
 };

@@ -1,6 +1,7 @@
 #include "placement/PlacementRules.h"
 
 #include <optional>
+#include <ranges>
 
 #include "core/SchoolData.h"
 #include "core/Zrmsub.h"
@@ -9,56 +10,94 @@
 
 QString RejectCodeName(TRejectCode code) {
   switch (code) {
-    case TRejectCode::Ok: return QStringLiteral("Ok");
-    case TRejectCode::OutOfRange: return QStringLiteral("OutOfRange");
-    case TRejectCode::NoTeacher: return QStringLiteral("NoTeacher");
-    case TRejectCode::Occupied: return QStringLiteral("Occupied");
-    case TRejectCode::GlobalForbidden: return QStringLiteral("GlobalForbidden");
-    case TRejectCode::RenBlocked: return QStringLiteral("RenBlocked");
-    case TRejectCode::TeacherForbidden: return QStringLiteral("TeacherForbidden");
-    case TRejectCode::TeacherBusy: return QStringLiteral("TeacherBusy");
-    case TRejectCode::CoreSameDay: return QStringLiteral("CoreSameDay");
-    case TRejectCode::SamePeriod: return QStringLiteral("SamePeriod");
-    case TRejectCode::AfternoonLimit: return QStringLiteral("AfternoonLimit");
-    case TRejectCode::PracticalConsecutive: return QStringLiteral("PracticalConsecutive");
-    case TRejectCode::PracticalPerDayLimit: return QStringLiteral("PracticalPerDayLimit");
-    case TRejectCode::PracticalRequiredPerDay: return QStringLiteral("PracticalRequiredPerDay");
-    case TRejectCode::HealthPEConflict: return QStringLiteral("HealthPEConflict");
-    case TRejectCode::MorningFree: return QStringLiteral("MorningFree");
-    case TRejectCode::FullDay: return QStringLiteral("FullDay");
-    case TRejectCode::DerivedFamily: return QStringLiteral("DerivedFamily");
-    case TRejectCode::ScienceGradeSlot: return QStringLiteral("ScienceGradeSlot");
+    case TRejectCode::Ok:
+      return QStringLiteral("Ok");
+    case TRejectCode::OutOfRange:
+      return QStringLiteral("OutOfRange");
+    case TRejectCode::NoTeacher:
+      return QStringLiteral("NoTeacher");
+    case TRejectCode::Occupied:
+      return QStringLiteral("Occupied");
+    case TRejectCode::GlobalForbidden:
+      return QStringLiteral("GlobalForbidden");
+    case TRejectCode::RenBlocked:
+      return QStringLiteral("RenBlocked");
+    case TRejectCode::TeacherForbidden:
+      return QStringLiteral("TeacherForbidden");
+    case TRejectCode::TeacherBusy:
+      return QStringLiteral("TeacherBusy");
+    case TRejectCode::CoreSameDay:
+      return QStringLiteral("CoreSameDay");
+    case TRejectCode::SamePeriod:
+      return QStringLiteral("SamePeriod");
+    case TRejectCode::AfternoonLimit:
+      return QStringLiteral("AfternoonLimit");
+    case TRejectCode::PracticalConsecutive:
+      return QStringLiteral("PracticalConsecutive");
+    case TRejectCode::PracticalPerDayLimit:
+      return QStringLiteral("PracticalPerDayLimit");
+    case TRejectCode::PracticalRequiredPerDay:
+      return QStringLiteral("PracticalRequiredPerDay");
+    case TRejectCode::HealthPEConflict:
+      return QStringLiteral("HealthPEConflict");
+    case TRejectCode::MorningFree:
+      return QStringLiteral("MorningFree");
+    case TRejectCode::FullDay:
+      return QStringLiteral("FullDay");
+    case TRejectCode::DerivedFamily:
+      return QStringLiteral("DerivedFamily");
+    case TRejectCode::ScienceGradeSlot:
+      return QStringLiteral("ScienceGradeSlot");
   }
   return {};
 }
 
-bool IsSoftRejectCode(TRejectCode code) { return code >= TRejectCode::HealthPEConflict; }
+bool IsSoftRejectCode(TRejectCode code) {
+  return code >= TRejectCode::HealthPEConflict;
+}
 
 int RejectCounterIndex(TRejectCode code) {
   switch (code) {
-    case TRejectCode::GlobalForbidden: return 0;
-    case TRejectCode::RenBlocked: return 1;
-    case TRejectCode::TeacherForbidden: return 2;
-    case TRejectCode::TeacherBusy: return 3;
-    case TRejectCode::CoreSameDay: return 4;
-    case TRejectCode::SamePeriod: return 5;
-    case TRejectCode::AfternoonLimit: return 6;
-    case TRejectCode::PracticalConsecutive: return 8;
-    case TRejectCode::PracticalRequiredPerDay: return 9;
-    case TRejectCode::PracticalPerDayLimit: return 10;
-    case TRejectCode::MorningFree: return 11;
-    case TRejectCode::FullDay: return 12;
-    case TRejectCode::HealthPEConflict: return 13;
-    default: return -1;
+    case TRejectCode::GlobalForbidden:
+      return 0;
+    case TRejectCode::RenBlocked:
+      return 1;
+    case TRejectCode::TeacherForbidden:
+      return 2;
+    case TRejectCode::TeacherBusy:
+      return 3;
+    case TRejectCode::CoreSameDay:
+      return 4;
+    case TRejectCode::SamePeriod:
+      return 5;
+    case TRejectCode::AfternoonLimit:
+      return 6;
+    case TRejectCode::PracticalConsecutive:
+      return 8;
+    case TRejectCode::PracticalRequiredPerDay:
+      return 9;
+    case TRejectCode::PracticalPerDayLimit:
+      return 10;
+    case TRejectCode::MorningFree:
+      return 11;
+    case TRejectCode::FullDay:
+      return 12;
+    case TRejectCode::HealthPEConflict:
+      return 13;
+    default:
+      return -1;
   }
 }
 
 QString RejectCounterKey(int counter) {
   static const std::array<const char*, kRejectCounterCount> keys = {
-      "GlobalForbidden", "RenBlocked",           "TeacherForbidden",        "TeacherBusy",
-      "CoreSameDay",     "SamePeriod",           "AfternoonLimit",          "TeacherDaySpread",
-      "PracticalConsecutive", "PracticalRequiredPerDay", "PracticalPerDayLimit", "MorningFree",
-      "TeacherFullDay",  "HealthPEConflict"};
+      "GlobalForbidden",      "RenBlocked",
+      "TeacherForbidden",     "TeacherBusy",
+      "CoreSameDay",          "SamePeriod",
+      "AfternoonLimit",       "TeacherDaySpread",
+      "PracticalConsecutive", "PracticalRequiredPerDay",
+      "PracticalPerDayLimit", "MorningFree",
+      "TeacherFullDay",       "HealthPEConflict"};
   return counter >= 0 && counter < kRejectCounterCount ? QString::fromLatin1(keys[counter])
                                                        : QString();
 }
@@ -67,33 +106,36 @@ QString RejectCounterKey(int counter) {
 
 bool FailsFullDayTest(const QString& busyRow, int slot, int load, const QString& unavailableRow) {
   if (slot < 1 || slot > kSlots) return false;
-  QString busy = Row34(busyRow);
-  const QString unavailable = Row34(unavailableRow);
-  const auto available = [&](int s) { return unavailable.at(s - 1) != u'X'; };
-  const auto slotsOfDay = [](int day, auto visit) {
-    for (int period = 1; period <= PeriodsOfDay(day); ++period) visit(SlotOf(day, period));
+  std::array<bool, kSlots + 1> busy{}, available{};
+  for (int s = 1; s <= kSlots; ++s) {
+    busy[s] = s <= busyRow.size() && busyRow.at(s - 1) == u'X';
+    available[s] = !(s <= unavailableRow.size() && unavailableRow.at(s - 1) == u'X');
+  }
+  // Periods of a day: available ones, and those among them not busy.
+  const auto countDay = [&](int day, int& periods, int& free) {
+    periods = free = 0;
+    for (int period = 1; period <= PeriodsOfDay(day); ++period) {
+      const int s = SlotOf(day, period);
+      if (!available[s]) continue;
+      ++periods;
+      if (!busy[s]) ++free;
+    }
   };
 
   if (load > 12) {
-    int capacity = 0;
+    int capacity = 0, periods = 0, free = 0;
     for (int day = 1; day <= kDays; ++day) {
-      int periods = 0;
-      slotsOfDay(day, [&](int s) { periods += available(s) ? 1 : 0; });
+      countDay(day, periods, free);
       if (periods > 0) capacity += periods - 1;
     }
     if (capacity < load) {
       // Placing must leave the free periods spread so that every day keeps one if it can.
-      if (busy.at(slot - 1) == u'X') return false;
-      busy[slot - 1] = u'X';
+      if (busy[slot]) return false;
+      busy[slot] = true;
       int days = 0, freeSum = 0;
       bool spare = false, none = false;
       for (int day = 1; day <= kDays; ++day) {
-        int periods = 0, free = 0;
-        slotsOfDay(day, [&](int s) {
-          if (!available(s)) return;
-          ++periods;
-          if (busy.at(s - 1) != u'X') ++free;
-        });
+        countDay(day, periods, free);
         if (periods == 0) continue;
         ++days;
         freeSum += free;
@@ -104,18 +146,28 @@ bool FailsFullDayTest(const QString& busyRow, int slot, int load, const QString&
     }
   }
 
+  // Every period of a day counts here, as the day's full length.
+  const auto marked = [&busy](int day) {
+    int count = 0;
+    for (int period = 1; period <= PeriodsOfDay(day); ++period) count += busy[SlotOf(day, period)];
+    return count;
+  };
   const int day = DayOfSlot(slot), periods = PeriodsOfDay(day);
-  const int marked = MarkedPeriodsOfDay(busy, day);
-  if (marked >= periods || marked + 1 < periods) return false;
+  if (marked(day) >= periods || marked(day) + 1 < periods) return false;
   int freeElsewhere = 0;
   for (int other = 1; other <= kDays; ++other)
-    if (other != day) freeElsewhere += std::max(0, PeriodsOfDay(other) - MarkedPeriodsOfDay(busy, other));
+    if (other != day) freeElsewhere += std::max(0, PeriodsOfDay(other) - marked(other));
   return load >= 13 || freeElsewhere < 2;
 }
 
 // --- the rules ---------------------------------------------------------------------------------
 
 namespace {
+
+// Slots of the day's periods 1..6 that exist (Saturday has four).
+auto DaySlotsOf(int day) {
+  return std::views::iota(SlotOf(day, 1), std::min(SlotOf(day, kPeriods), kSlots) + 1);
+}
 
 // One evaluation: a task's lesson in one slot. Cell keys and the day's practical count are
 // worked out once, when a rule first asks.
@@ -131,7 +183,10 @@ class TSlotCheck {
         FClassRow(classRow),
         FTeacher(teacherIndex),
         FTask(task),
-        FKey(task.SubjectKey) {}
+        FKey(task.SubjectKey),
+        FCore(IsCoreSubject(FKey)),
+        FPractical(IsPracticalSubject(FKey)),
+        FAdjacencyGroup(IsAdjacencyGroupSubject(FKey)) {}
 
   bool RenBlocked() const {
     if (FModel.ClassRenMask(FClassRow).at(FSlot - 1) == u'X') return true;
@@ -142,14 +197,15 @@ class TSlotCheck {
 
   bool TeacherForbidden() const {
     const TTeacherTable& t = FModel.Teachers();
-    return t.ForbiddenRow(FTeacher).at(FSlot - 1) == u'X' || IsKinMark(t.KinRow(FTeacher).at(FSlot - 1));
+    return t.ForbiddenRow(FTeacher).at(FSlot - 1) == u'X' ||
+           IsKinMark(t.KinRow(FTeacher).at(FSlot - 1));
   }
 
   bool TeacherBusy() const { return BusyRow().at(FSlot - 1) == u'X'; }
 
   // Same subject that day (every subject, keys compared exactly).
   bool CoreSameDay() {
-    for (int s : DaySlots())
+    for (int s : DaySlotsOf(FDay))
       if (HasTaskKey(s)) return true;
     return false;
   }
@@ -179,7 +235,7 @@ class TSlotCheck {
 
   // PE, tech/home and music/art never stand next to one another (4 and 5 are not neighbours).
   bool PracticalConsecutive() const {
-    if (!IsAdjacencyGroupSubject(FKey)) return false;
+    if (!FAdjacencyGroup) return false;
     const auto isGroupLesson = [this](int s) {
       const QString cell = CellAt(FCells, s);
       return !IsEmptyCell(cell) && IsAdjacencyGroupSubject(CleanCell(cell).left(4));
@@ -188,27 +244,25 @@ class TSlotCheck {
     return FPeriod < kPeriods && FPeriod != 4 && FSlot + 1 <= kSlots && isGroupLesson(FSlot + 1);
   }
 
-  bool PracticalPerDayLimit() {
-    return IsPracticalSubject(FKey) && PracticalCountOfDay() > 2;
-  }
+  bool PracticalPerDayLimit() { return FPractical && PracticalCountOfDay() > 2; }
 
   // A day without a practical lesson must keep room for one.
   bool PracticalRequiredPerDay() {
-    if (IsPracticalSubject(FKey) || PracticalCountOfDay() != 0) return false;
+    if (FPractical || PracticalCountOfDay() != 0) return false;
     int core = 0, empty = 0;
-    for (int s : DaySlots()) {
+    for (int s : DaySlotsOf(FDay)) {
       const QString cell = CellAt(FCells, s);
       if (IsEmptyCell(cell))
         ++empty;
       else if (IsCoreSubject(CleanCell(cell)))
         ++core;
     }
-    return (IsCoreSubject(FKey) && core > 3) || empty < 2;
+    return (FCore && core > 3) || empty < 2;
   }
 
   bool HealthPEConflict() const {
     if (!IsHealthOrPESubject(FKey)) return false;
-    for (int s : DaySlots()) {
+    for (int s : DaySlotsOf(FDay)) {
       const QString cell = CellAt(FCells, s);
       if (!IsEmptyCell(cell) && IsHealthOrPESubject(CleanCell(cell))) return true;
     }
@@ -228,18 +282,14 @@ class TSlotCheck {
   // the capacity and spread steps of the full-day test, so a teacher with many forbidden periods
   // is judged on the days and periods really left to them.
   bool FullDay() const {
-    const TTeacherTable& t = FModel.Teachers();
-    QString unavailable = FModel.ClosedMask();
-    for (int k = 0; k < kSlots; ++k)
-      if (t.ForbiddenRow(FTeacher).at(k) == u'X' || IsKinMark(t.KinRow(FTeacher).at(k)))
-        unavailable[k] = u'X';
-    return FailsFullDayTest(BusyRow(), FSlot, FModel.TeacherWeeklyLoad(FTeacher), unavailable);
+    return FailsFullDayTest(BusyRow(), FSlot, FModel.TeacherWeeklyLoad(FTeacher),
+                            FModel.TeacherUnavailableRow(FTeacher));
   }
 
   // Two different subjects of one family (数学 and 数学A) on one day.
   bool DerivedFamily() {
     if (FKey.isEmpty()) return false;
-    for (int s : DaySlots()) {
+    for (int s : DaySlotsOf(FDay)) {
       const std::optional<QString>& key = KeyAt(s);
       if (key && !key->isEmpty() && key->at(0) == FKey.at(0) && *key != FKey) return true;
     }
@@ -269,13 +319,6 @@ class TSlotCheck {
  private:
   const QString& BusyRow() const { return FModel.Teachers().BusyRow(FTeacher); }
 
-  std::vector<int> DaySlots() const {
-    std::vector<int> slots;
-    for (int period = 1; period <= kPeriods; ++period)
-      if (SlotOf(FDay, period) <= kSlots) slots.push_back(SlotOf(FDay, period));
-    return slots;
-  }
-
   // Subject key of a non-empty cell; nothing for an empty one.
   const std::optional<QString>& KeyAt(int s) {
     if (!FKeyKnown[s - 1]) {
@@ -295,7 +338,7 @@ class TSlotCheck {
   int PracticalCountOfDay() {
     if (FPracticalCount) return *FPracticalCount;
     int count = 0;
-    for (int s : DaySlots()) {
+    for (int s : DaySlotsOf(FDay)) {
       if (IsPracticalLesson(CellAt(FCells, s))) ++count;
       for (int line : FModel.PracticalRenLinesCovering(FClassRow))
         if (IsPlacedRenChar(FModel.RenRows()[line].Slots.at(s - 1))) {
@@ -321,6 +364,7 @@ class TSlotCheck {
   const int FSlot, FDay, FPeriod, FClassRow, FTeacher;
   const TTanTask& FTask;
   const QString FKey;
+  const bool FCore, FPractical, FAdjacencyGroup;
   std::array<bool, kSlots> FKeyKnown{};
   std::array<std::optional<QString>, kSlots> FKeys;
   std::optional<int> FPracticalCount;
@@ -329,8 +373,8 @@ class TSlotCheck {
 }  // namespace
 
 TRejectCode ExplainSingleRejectCode(const TPlacementModel& model, const QStringList& cells,
-                                    int slot, int classRow, int teacherIndex,
-                                    const TTanTask& task, bool SkipSoftRules) {
+                                    int slot, int classRow, int teacherIndex, const TTanTask& task,
+                                    bool SkipSoftRules) {
   using R = TRejectCode;
   if (slot < 1 || slot > kSlots) return R::OutOfRange;
   if (teacherIndex < 0 || teacherIndex >= model.Teachers().Count()) return R::NoTeacher;
@@ -360,6 +404,6 @@ TRejectCode ExplainSingleRejectCode(const TPlacementModel& model, const QStringL
 QString ExplainSingleReject(const TPlacementModel& model, const QStringList& cells, int slot,
                             int classRow, int teacherIndex, const TTanTask& task,
                             bool SkipSoftRules) {
-  return RejectCodeName(ExplainSingleRejectCode(model, cells, slot, classRow, teacherIndex, task,
-                                                SkipSoftRules));
+  return RejectCodeName(
+      ExplainSingleRejectCode(model, cells, slot, classRow, teacherIndex, task, SkipSoftRules));
 }

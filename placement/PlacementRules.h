@@ -55,8 +55,8 @@ bool FailsFullDayTest(const QString& busyRow, int slot, int load,
 // Why the task's lesson may not stand in slot of its class: cells are the class's 34 cells,
 // classRow its row, teacherIndex the task's teacher in the model's teacher table.
 TRejectCode ExplainSingleRejectCode(const TPlacementModel& model, const QStringList& cells,
-                                    int slot, int classRow, int teacherIndex,
-                                    const TTanTask& task, bool SkipSoftRules);
+                                    int slot, int classRow, int teacherIndex, const TTanTask& task,
+                                    bool SkipSoftRules);
 QString ExplainSingleReject(const TPlacementModel& model, const QStringList& cells, int slot,
                             int classRow, int teacherIndex, const TTanTask& task,
                             bool SkipSoftRules);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr QChar kFullWidthBlank(0x3000);
 
-bool IsBlankOrTab(QChar c) { return c == u' ' || c == u'\t' || c == kFullWidthBlank; }
+bool IsBlankOrTab(QChar c) {
+  return c == u' ' || c == u'\t' || c == kFullWidthBlank;
+}
 
 bool IsDashLike(QChar c) {
   switch (c.unicode()) {
@@ -112,13 +114,17 @@ QString CleanCell(const QString& cell) {
   return DropLeadingMarker(text);
 }
 
-QString SubjectKey(const QString& text) { return ZTrim(text).left(4); }
+QString SubjectKey(const QString& text) {
+  return ZTrim(text).left(4);
+}
 
 bool CellMatchesSubject(const QString& cell, const QString& subjectKey) {
   return !IsEmptyCell(cell) && SubjectCellMatches(cell, subjectKey);
 }
 
-QString CellAt(const QStringList& cells, int slot) { return cells.value(slot - 1); }
+QString CellAt(const QStringList& cells, int slot) {
+  return cells.value(slot - 1);
+}
 
 QStringList SplitCells(const QString& cellPart) {
   QStringList cells = cellPart.split(u'|');
@@ -127,9 +133,13 @@ QStringList SplitCells(const QString& cellPart) {
   return cells;
 }
 
-bool IsPlacedRenChar(QChar c) { return c == u'&' || c == u'K' || c == u'k'; }
+bool IsPlacedRenChar(QChar c) {
+  return c == u'&' || c == u'K' || c == u'k';
+}
 
-bool IsKinMark(QChar c) { return c.unicode() > 32; }
+bool IsKinMark(QChar c) {
+  return c.unicode() > 32;
+}
 
 // --- counts ------------------------------------------------------------------------------------
 
@@ -240,8 +250,8 @@ QString LineClassField(const QString& line) {
 
 QString RenSubject(const QString& renLine) {
   const QStringList fields = TabFields(renLine);
-  QString subject = ZTrim(fields.size() >= 2 && ZTrim(fields.at(0)) == u"R" ? fields.at(1)
-                                                                             : fields.at(0));
+  QString subject =
+      ZTrim(fields.size() >= 2 && ZTrim(fields.at(0)) == u"R" ? fields.at(1) : fields.at(0));
   if (subject.startsWith(u'R')) subject.remove(0, 1);
   return subject;
 }

@@ -5,56 +5,74 @@
 
 namespace {
 
-bool FirstIs(const QString& trimmed, QStringView chars) {
-  return !trimmed.isEmpty() && chars.contains(trimmed.at(0));
+// The tests on a name already trimmed; the public functions trim once and call these.
+bool FirstIs(QStringView t, QStringView chars) {
+  return !t.isEmpty() && chars.contains(t.at(0));
 }
 
-bool IsOneOf(const QString& trimmed, std::initializer_list<const char16_t*> names) {
+bool IsOneOf(QStringView t, std::initializer_list<const char16_t*> names) {
   for (const char16_t* name : names)
-    if (trimmed == QStringView(name)) return true;
+    if (t == QStringView(name)) return true;
   return false;
 }
 
-bool EndsInDigit(const QString& text) { return !text.isEmpty() && text.back().isDigit(); }
+bool EndsInDigit(const QString& text) {
+  return !text.isEmpty() && text.back().isDigit();
+}
+
+bool Core(QStringView t) {
+  return FirstIs(t, u"国数理社英");
+}
+bool TechHome(QStringView t) {
+  return IsOneOf(t, {u"技家", u"技術", u"家庭"}) || FirstIs(t, u"技家");
+}
+bool MusicArt(QStringView t) {
+  return IsOneOf(t, {u"音楽", u"美術"}) || FirstIs(t, u"音美");
+}
+bool Geijutsu(QStringView t) {
+  return FirstIs(t, u"芸艺") || t.contains(u"芸術") || t.contains(u"艺術");
+}
+bool PE(QStringView t) {
+  return t == u"体育" || FirstIs(t, u"体");
+}
+bool Practical(QStringView t) {
+  return TechHome(t) || MusicArt(t) || Geijutsu(t) || PE(t) || FirstIs(t, u"保");
+}
+bool PracticalLike(QStringView t) {
+  return Practical(t.left(4)) || Practical(t) || Geijutsu(t);
+}
 
 }  // namespace
 
-bool IsCoreSubject(const QString& name) { return FirstIs(ZTrim(name), u"国数理社英"); }
-
+bool IsCoreSubject(const QString& name) {
+  return Core(ZTrim(name));
+}
 bool IsTechHomeSubject(const QString& name) {
-  const QString t = ZTrim(name);
-  return IsOneOf(t, {u"技家", u"技術", u"家庭"}) || FirstIs(t, u"技家");
+  return TechHome(ZTrim(name));
 }
-
 bool IsMusicArtSubject(const QString& name) {
-  const QString t = ZTrim(name);
-  return IsOneOf(t, {u"音楽", u"美術"}) || FirstIs(t, u"音美");
+  return MusicArt(ZTrim(name));
 }
-
 bool IsGeijutsuSubject(const QString& name) {
-  const QString t = ZTrim(name);
-  return FirstIs(t, u"芸艺") || t.contains(u"芸術") || t.contains(u"艺術");
+  return Geijutsu(ZTrim(name));
 }
-
 bool IsPESubject(const QString& name) {
-  const QString t = ZTrim(name);
-  return t == u"体育" || FirstIs(t, u"体");
+  return PE(ZTrim(name));
 }
-
-bool IsHealthOrPESubject(const QString& name) { return FirstIs(ZTrim(name), u"保体"); }
-
+bool IsHealthOrPESubject(const QString& name) {
+  return FirstIs(ZTrim(name), u"保体");
+}
 bool IsPracticalSubject(const QString& name) {
-  return IsTechHomeSubject(name) || IsMusicArtSubject(name) || IsGeijutsuSubject(name) ||
-         IsPESubject(name) || FirstIs(ZTrim(name), u"保");
+  return Practical(ZTrim(name));
 }
 
 bool IsAdjacencyGroupSubject(const QString& name) {
-  return IsPESubject(name) || IsTechHomeSubject(name) || IsMusicArtSubject(name);
+  const QString t = ZTrim(name);
+  return PE(t) || TechHome(t) || MusicArt(t);
 }
 
 bool IsPracticalLikeSubject(const QString& name) {
-  const QString t = ZTrim(name);
-  return IsPracticalSubject(t.left(4)) || IsPracticalSubject(t) || IsGeijutsuSubject(t);
+  return PracticalLike(ZTrim(name));
 }
 
 bool IsScienceSubject(const QString& name) {
@@ -70,8 +88,8 @@ bool IsSameGeijutsuFamily(const QString& first, const QString& second) {
   const QString a = ZTrim(first), b = ZTrim(second);
   if (a.isEmpty() || b.isEmpty()) return false;
   if (SameText(a, b) || a.left(4) == b.left(4)) return true;
-  const bool geiA = IsGeijutsuSubject(a), geiB = IsGeijutsuSubject(b);
-  const bool eitherArtLike = geiA || geiB || IsPracticalLikeSubject(a) || IsPracticalLikeSubject(b);
+  const bool geiA = Geijutsu(a), geiB = Geijutsu(b);
+  const bool eitherArtLike = geiA || geiB || PracticalLike(a) || PracticalLike(b);
   if (eitherArtLike && a.size() >= 2 && b.size() >= 2 && a.left(2) == b.left(2)) return true;
   const QString& shorter = a.size() <= b.size() ? a : b;
   const QString& longer = a.size() <= b.size() ? b : a;
@@ -80,7 +98,7 @@ bool IsSameGeijutsuFamily(const QString& first, const QString& second) {
   if ((geiA || geiB) && a.at(0) == b.at(0)) return true;
   if (EndsInDigit(b)) {
     const QString bBase = b.left(b.size() - 1);
-    if (IsGeijutsuSubject(bBase) && (a == bBase || a.back() == b.back())) return true;
+    if (Geijutsu(bBase) && (a == bBase || a.back() == b.back())) return true;
   }
   return false;
 }
@@ -105,9 +123,10 @@ bool IsPracticalLesson(const QString& cell) {
 }
 
 int TaskPriority(const QString& subjectKey) {
-  if (IsTechHomeSubject(subjectKey) || FirstIs(ZTrim(subjectKey), u"保")) return 0;
-  if (IsPESubject(subjectKey)) return 1;
-  if (IsMusicArtSubject(subjectKey) || IsGeijutsuSubject(subjectKey)) return 2;
-  if (IsCoreSubject(subjectKey)) return 5;
+  const QString t = ZTrim(subjectKey);
+  if (TechHome(t) || FirstIs(t, u"保")) return 0;
+  if (PE(t)) return 1;
+  if (MusicArt(t) || Geijutsu(t)) return 2;
+  if (Core(t)) return 5;
   return 10;
 }

@@ -15,7 +15,9 @@ TClassSchedule ClassScheduleOf(const QString& zrmTanRow) {
   return {zrmTanRow.left(tab), zrmTanRow.mid(tab + 1)};
 }
 
-bool IsTeamTeachingTask(const TTanTask& task) { return EndsWithTT(task.Subject); }
+bool IsTeamTeachingTask(const TTanTask& task) {
+  return EndsWithTT(task.Subject);
+}
 
 QString ExtractSubject(const QString& line, const QStringList& definitions) {
   const QStringList fields = TabFields(line);
@@ -53,7 +55,9 @@ QString ClassOfLine(const QString& line) {
 }
 
 // Teachers are one group whatever the letter case of their names.
-QString TeacherGroupKey(const QString& teacherName) { return teacherName.toCaseFolded(); }
+QString TeacherGroupKey(const QString& teacherName) {
+  return teacherName.toCaseFolded();
+}
 
 struct TTeacherFigures {
   int Load = 0;
@@ -179,7 +183,8 @@ std::vector<TTanTask> BuildTanTasks(const QStringList& tan, const QStringList& z
   for (TTanTask& task : tasks) {
     if (task.TeacherName.isEmpty()) continue;
     const QString key = TeacherGroupKey(task.TeacherName);
-    if (!forbidden.contains(key)) forbidden.insert(key, ForbiddenSlotCount(zrmKin, task.TeacherName));
+    if (!forbidden.contains(key))
+      forbidden.insert(key, ForbiddenSlotCount(zrmKin, task.TeacherName));
     const bool multiGrade = figures[key].MultiGrade();
     task.TeacherConstraintScore =
         10 * forbidden[key] + 3 * task.TeacherGradeSpan + (multiGrade ? 8 : 0) + task.TeacherLoad;

@@ -8,8 +8,8 @@
 #include <vector>
 
 struct TTanTask {
-  QString Subject;     // the extracted subject, trimmed (tells team-teaching variants apart)
-  QString SubjectKey;  // its first 4 characters
+  QString Subject;      // the extracted subject, trimmed (tells team-teaching variants apart)
+  QString SubjectKey;   // its first 4 characters
   QString TeacherName;  // trimmed, blanks and full-width blanks removed
   QString ClassName;    // the first class of the class field
   int NeedCount = 0;

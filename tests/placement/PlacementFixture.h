@@ -9,7 +9,9 @@
 #include "placement/ZarumoAutoFill.h"
 
 // Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << s.toStdString();
+}
 
 class TSchoolFixture {
  public:

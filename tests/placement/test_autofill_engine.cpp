@@ -17,8 +17,8 @@ struct TClockedEngine {
 
 TEST(AutoFillEngine, ElapsedTextBoundaries) {
   const std::pair<qint64, const char16_t*> cases[] = {
-      {0, u"経過 0秒"},           {999, u"経過 0秒"},       {59999, u"経過 59秒"},
-      {60000, u"経過 1分0秒"},    {61500, u"経過 1分1秒"},  {3723000, u"経過 62分3秒"},
+      {0, u"経過 0秒"},        {999, u"経過 0秒"},      {59999, u"経過 59秒"},
+      {60000, u"経過 1分0秒"}, {61500, u"経過 1分1秒"}, {3723000, u"経過 62分3秒"},
       {-5, u"経過 0秒"},
   };
   for (const auto& [ms, text] : cases) {
@@ -69,8 +69,8 @@ TEST(AutoFillEngine, ElapsedSuffixNeverDoubles) {
 
 TEST(AutoFillEngine, StageCodeNormalisation) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ren", "REN"}, {"x", "X--"}, {"", "---"}, {"  ", "---"}, {"SHORT", "SHO"},
-      {" mul ", "MUL"}, {"ab", "AB-"},
+      {"ren", "REN"},   {"x", "X--"},     {"", "---"},   {"  ", "---"},
+      {"SHORT", "SHO"}, {" mul ", "MUL"}, {"ab", "AB-"},
   };
   TAutoFillEngine engine;
   EXPECT_EQ(engine.StageCode(), "---");

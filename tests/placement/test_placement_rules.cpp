@@ -7,17 +7,29 @@
 namespace {
 
 // Slots: Monday periods 1..6 are 1..6, Tuesday 7..12, Wednesday 13..18, Thursday 19..24.
-constexpr int Mon(int p) { return p; }
-constexpr int Tue(int p) { return 6 + p; }
-constexpr int Wed(int p) { return 12 + p; }
-constexpr int Thu(int p) { return 18 + p; }
+constexpr int Mon(int p) {
+  return p;
+}
+constexpr int Tue(int p) {
+  return 6 + p;
+}
+constexpr int Wed(int p) {
+  return 12 + p;
+}
+constexpr int Thu(int p) {
+  return 18 + p;
+}
 
 // Three classes of grade 1, one of grade 2; 数学 by A, 国語 by B, 音楽 by M, 体育 by P, 保健 by H
 // and 理科 by R in 1-1.
 TSchoolFixture BaseSchool() {
   TSchoolFixture school({"1-1", "1-2", "1-3", "2-1"});
-  school.Task("数学", "A", "1-1", 4).Task("国語", "B", "1-1", 4).Task("音楽", "M", "1-1", 1)
-      .Task("体育", "P", "1-1", 3).Task("保健", "H", "1-1", 1).Task("理科", "R", "1-1", 3);
+  school.Task("数学", "A", "1-1", 4)
+      .Task("国語", "B", "1-1", 4)
+      .Task("音楽", "M", "1-1", 1)
+      .Task("体育", "P", "1-1", 3)
+      .Task("保健", "H", "1-1", 1)
+      .Task("理科", "R", "1-1", 3);
   return school;
 }
 
@@ -67,28 +79,35 @@ TEST(PlacementRules, SlotAndTeacherRules) {
       {"closed slot", [](auto& s) { s.Closed({Mon(2)}); }, u"数学", Mon(2), "GlobalForbidden"},
       {"closed elsewhere", [](auto& s) { s.Closed({Mon(3)}); }, u"数学", Mon(2), "Ok"},
       {"consecutive lesson of the class",
-       [](auto& s) { s.Ren("R\t美術\tZ\t1-1&1-2\t1", {{Mon(3), 'K'}}); }, u"数学", Mon(3),
-       "RenBlocked"},
+       [](auto& s) {
+         s.Ren("R\t美術\tZ\t1-1&1-2\t1", {{Mon(3), 'K'}});
+       },
+       u"数学", Mon(3), "RenBlocked"},
       {"consecutive lesson of other classes",
-       [](auto& s) { s.Ren("R\t美術\tZ\t1-2&1-3\t1", {{Mon(3), 'k'}}); }, u"数学", Mon(3), "Ok"},
+       [](auto& s) {
+         s.Ren("R\t美術\tZ\t1-2&1-3\t1", {{Mon(3), 'k'}});
+       },
+       u"数学", Mon(3), "Ok"},
       {"forbidden period", [](auto& s) { s.Kin("A", {Mon(4)}); }, u"数学", Mon(4),
        "TeacherForbidden"},
       {"another teacher's forbidden period", [](auto& s) { s.Kin("AB", {Mon(4)}); }, u"数学",
        Mon(4), "Ok"},
       {"teacher busy in another class",
-       [](auto& s) { s.Task("数学", "A", "1-2", 4).Cell("1-2", Mon(4), "数学"); }, u"数学",
-       Mon(4), "TeacherBusy"},
+       [](auto& s) { s.Task("数学", "A", "1-2", 4).Cell("1-2", Mon(4), "数学"); }, u"数学", Mon(4),
+       "TeacherBusy"},
       {"the other class's lesson is another teacher's",
-       [](auto& s) { s.Task("数学", "C", "1-2", 4).Cell("1-2", Mon(4), "数学"); }, u"数学",
-       Mon(4), "Ok"},
+       [](auto& s) { s.Task("数学", "C", "1-2", 4).Cell("1-2", Mon(4), "数学"); }, u"数学", Mon(4),
+       "Ok"},
       {"team teaching does not make busy",
        [](auto& s) {
          s.Task("数学TT", "A", "1-2", 1).Task("数学", "C", "1-2", 4).Cell("1-2", Mon(4), "数学");
        },
        u"数学", Mon(4), "Ok"},
       {"busy with a consecutive lesson",
-       [](auto& s) { s.Ren("R\t選択\tA\t2-1\t1", {{Mon(4), '&'}}); }, u"数学", Mon(4),
-       "TeacherBusy"},
+       [](auto& s) {
+         s.Ren("R\t選択\tA\t2-1\t1", {{Mon(4), '&'}});
+       },
+       u"数学", Mon(4), "TeacherBusy"},
   });
 }
 
@@ -96,20 +115,20 @@ TEST(PlacementRules, SubjectRules) {
   RunCases({
       {"same subject that day", [](auto& s) { s.Cell("1-1", Mon(1), "数学"); }, u"数学", Mon(5),
        "CoreSameDay"},
-      {"same subject another day", [](auto& s) { s.Cell("1-1", Tue(1), "数学"); }, u"数学",
-       Mon(5), "Ok"},
+      {"same subject another day", [](auto& s) { s.Cell("1-1", Tue(1), "数学"); }, u"数学", Mon(5),
+       "Ok"},
       {"period 2 on Tuesday and Thursday",
-       [](auto& s) { s.Cell("1-1", Tue(2), "数学").Cell("1-1", Thu(2), "数学"); }, u"数学",
-       Mon(2), "SamePeriod"},
-      {"period 2 on Tuesday only", [](auto& s) { s.Cell("1-1", Tue(2), "数学"); }, u"数学",
-       Mon(2), "Ok"},
+       [](auto& s) { s.Cell("1-1", Tue(2), "数学").Cell("1-1", Thu(2), "数学"); }, u"数学", Mon(2),
+       "SamePeriod"},
+      {"period 2 on Tuesday only", [](auto& s) { s.Cell("1-1", Tue(2), "数学"); }, u"数学", Mon(2),
+       "Ok"},
       {"second afternoon music", [](auto& s) { s.Cell("1-1", Tue(5), "音楽"); }, u"音楽", Mon(6),
        "AfternoonLimit"},
       {"music in the morning before", [](auto& s) { s.Cell("1-1", Tue(3), "音楽"); }, u"音楽",
        Mon(6), "Ok"},
       {"third afternoon 国語",
-       [](auto& s) { s.Cell("1-1", Tue(5), "国語").Cell("1-1", Wed(6), "国語"); }, u"国語",
-       Mon(6), "AfternoonLimit"},
+       [](auto& s) { s.Cell("1-1", Tue(5), "国語").Cell("1-1", Wed(6), "国語"); }, u"国語", Mon(6),
+       "AfternoonLimit"},
       {"second afternoon 国語", [](auto& s) { s.Cell("1-1", Tue(5), "国語"); }, u"国語", Mon(6),
        "Ok"},
       {"PE next to art", [](auto& s) { s.Cell("1-1", Mon(3), "美術"); }, u"体育", Mon(4),
@@ -145,11 +164,13 @@ TEST(PlacementRules, PracticalPerDay) {
        },
        u"保健", Mon(5), "PracticalPerDayLimit"},
       {"a third practical lesson",
-       [](auto& s) { s.Cell("1-1", Mon(1), "音楽").Cell("1-1", Mon(3), "美術"); }, u"体育",
-       Mon(5), "Ok"},
+       [](auto& s) { s.Cell("1-1", Mon(1), "音楽").Cell("1-1", Mon(3), "美術"); }, u"体育", Mon(5),
+       "Ok"},
       {"four core lessons and no practical one",
        [](auto& s) {
-         s.Cell("1-1", Mon(1), "国語").Cell("1-1", Mon(2), "英語").Cell("1-1", Mon(3), "社会")
+         s.Cell("1-1", Mon(1), "国語")
+             .Cell("1-1", Mon(2), "英語")
+             .Cell("1-1", Mon(3), "社会")
              .Cell("1-1", Mon(4), "理科");
        },
        u"数学", Mon(5), "PracticalRequiredPerDay"},
@@ -160,14 +181,20 @@ TEST(PlacementRules, PracticalPerDay) {
        u"数学", Mon(5), "Ok"},
       {"the last empty cell of a day without practical lesson",
        [](auto& s) {
-         s.Cell("1-1", Mon(1), "学活").Cell("1-1", Mon(2), "道徳").Cell("1-1", Mon(3), "総合")
-             .Cell("1-1", Mon(4), "英語").Cell("1-1", Mon(6), "社会");
+         s.Cell("1-1", Mon(1), "学活")
+             .Cell("1-1", Mon(2), "道徳")
+             .Cell("1-1", Mon(3), "総合")
+             .Cell("1-1", Mon(4), "英語")
+             .Cell("1-1", Mon(6), "社会");
        },
        u"数学", Mon(5), "PracticalRequiredPerDay"},
       {"the last empty cell of a day with a practical lesson",
        [](auto& s) {
-         s.Cell("1-1", Mon(1), "音楽").Cell("1-1", Mon(2), "国語").Cell("1-1", Mon(3), "英語")
-             .Cell("1-1", Mon(4), "社会").Cell("1-1", Mon(6), "理科");
+         s.Cell("1-1", Mon(1), "音楽")
+             .Cell("1-1", Mon(2), "国語")
+             .Cell("1-1", Mon(3), "英語")
+             .Cell("1-1", Mon(4), "社会")
+             .Cell("1-1", Mon(6), "理科");
        },
        u"数学", Mon(5), "Ok"},
   });
@@ -184,10 +211,10 @@ TEST(PlacementRules, SoftRules) {
     };
   };
   RunCases({
-      {"health on a day with PE", [](auto& s) { s.Cell("1-1", Mon(1), "体育"); }, u"保健",
-       Mon(4), "HealthPEConflict"},
-      {"health on a day with PE, soft rules skipped", [](auto& s) { s.Cell("1-1", Mon(1), "体育"); },
-       u"保健", Mon(4), "Ok", true},
+      {"health on a day with PE", [](auto& s) { s.Cell("1-1", Mon(1), "体育"); }, u"保健", Mon(4),
+       "HealthPEConflict"},
+      {"health on a day with PE, soft rules skipped",
+       [](auto& s) { s.Cell("1-1", Mon(1), "体育"); }, u"保健", Mon(4), "Ok", true},
       {"PE on a day with health", [](auto& s) { s.Cell("1-1", Mon(1), "保健"); }, u"体育", Mon(4),
        "HealthPEConflict"},
       {"three busy morning periods", busyMonday({1, 2, 3}), u"数学", Mon(4), "MorningFree"},
@@ -216,10 +243,10 @@ TEST(PlacementRules, ScienceRoomOfTheGrade) {
       {"not during a run", otherScience("1-2", "S"), u"理科", Mon(3), "Ok", false, false},
       {"soft rules skipped", otherScience("1-2", "S"), u"理科", Mon(3), "Ok", true, true},
       {"another grade", otherScience("2-1", "S"), u"理科", Mon(3), "Ok", false, true},
-      {"a lesson without a task", [](auto& s) { s.Cell("1-2", Mon(3), "理科"); }, u"理科",
-       Mon(3), "Ok", false, true},
-      {"the same teacher is busy instead", otherScience("1-2", "R"), u"理科", Mon(3),
-       "TeacherBusy", false, true},
+      {"a lesson without a task", [](auto& s) { s.Cell("1-2", Mon(3), "理科"); }, u"理科", Mon(3),
+       "Ok", false, true},
+      {"the same teacher is busy instead", otherScience("1-2", "R"), u"理科", Mon(3), "TeacherBusy",
+       false, true},
   });
 }
 
@@ -302,8 +329,7 @@ TEST(PlacementRules, FullDayTest) {
       {"Saturday, load 10", busy({31, 32, 33}), 34, 10, {}, false},
       {"out of range", busy({}), 35, 20, {}, false},
       // Capacity below the load: the spread of the free periods decides.
-      {"another day left without a free period", busy({7, 8, 9, 10, 11, 12}), 5, 14, monTue,
-       true},
+      {"another day left without a free period", busy({7, 8, 9, 10, 11, 12}), 5, 14, monTue, true},
       {"free periods stay spread", busy({1, 2, 3, 7, 8, 9}), 5, 14, monTue, false},
       {"a slot already busy never fails", busy({7, 8, 9, 10, 11, 12, 5}), 5, 14, monTue, false},
       {"fewer free than days, one day with two", busy({Mon(1), Mon(2), Tue(1)}), Tue(2), 13,

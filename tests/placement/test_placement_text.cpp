@@ -8,12 +8,13 @@ namespace {
 
 TEST(PlacementText, EmptyCells) {
   const std::pair<const char16_t*, bool> cases[] = {
-      {u"", true},     {u" 　\t", true}, {u"-", true},   {u" | ", true},  {u"\\", true},
-      {u"[", true},    {u"E", true},     {u"．", false}, {u".", true},    {u"--", false},
-      {u"e", false},   {u"国語", false}, {u"E1", false}, {u"　x", false},
+      {u"", true},   {u" 　\t", true}, {u"-", true},   {u" | ", true},  {u"\\", true},
+      {u"[", true},  {u"E", true},     {u"．", false}, {u".", true},    {u"--", false},
+      {u"e", false}, {u"国語", false}, {u"E1", false}, {u"　x", false},
   };
   for (const auto& [cell, empty] : cases)
-    EXPECT_EQ(IsEmptyCell(QString::fromUtf16(cell)), empty) << QString::fromUtf16(cell).toStdString();
+    EXPECT_EQ(IsEmptyCell(QString::fromUtf16(cell)), empty)
+        << QString::fromUtf16(cell).toStdString();
 }
 
 TEST(PlacementText, CleanedCellsAndKeys) {
@@ -47,13 +48,13 @@ TEST(PlacementText, SplitCellsPadsToThirtyFour) {
 TEST(PlacementText, ReadCount) {
   const std::pair<const char16_t*, int> cases[] = {
       {u"T\t数学\tA\t1-1\t4", 4},
-      {u"T\t数学\tA\t1-1\t１２", 12},      // full-width digits
-      {u"T\t数学\tA\t1-1\t40", 34},        // cut to 34
-      {u"T\t数学\tA\t1-1\t週3時間", 3},    // non-digits before the digits are skipped
-      {u"T\t数学\tA\t1-1\t2コマ5", 2},     // reading stops at the first non-digit after digits
-      {u"T\t数学\tA\t1-1\t0", 0},          // an explicit 0 stays 0
-      {u"T\t数学\tA\t2-1\t", 2},           // no count: the first positive field (2-1 reads 2)
-      {u"数学\t3\tA", 3},                  // "A" holds no digit: fields from the left
+      {u"T\t数学\tA\t1-1\t１２", 12},    // full-width digits
+      {u"T\t数学\tA\t1-1\t40", 34},      // cut to 34
+      {u"T\t数学\tA\t1-1\t週3時間", 3},  // non-digits before the digits are skipped
+      {u"T\t数学\tA\t1-1\t2コマ5", 2},   // reading stops at the first non-digit after digits
+      {u"T\t数学\tA\t1-1\t0", 0},        // an explicit 0 stays 0
+      {u"T\t数学\tA\t2-1\t", 2},         // no count: the first positive field (2-1 reads 2)
+      {u"数学\t3\tA", 3},                // "A" holds no digit: fields from the left
       {u"T\t数学\tA\t-\tx", 0},
       {u"T\t数学\tA\t1-1\t99999999999999", 34},  // no overflow
   };
@@ -64,8 +65,8 @@ TEST(PlacementText, ReadCount) {
 TEST(PlacementText, TeacherAndClassNames) {
   EXPECT_EQ(NormalizeTeacherName(" 山田　太郎 "), "山田太郎");
   const std::pair<const char16_t*, const char16_t*> classes[] = {
-      {u" 1-1 ", u"1-1"}, {u"１－１", u"1-1"}, {u"1-1組", u"1-1"},
-      {u"1-1&1-2", u"1-1"}, {u"1 - A", u"1-A"}, {u"２−Ｂ", u"2-B"},
+      {u" 1-1 ", u"1-1"},   {u"１－１", u"1-1"}, {u"1-1組", u"1-1"},
+      {u"1-1&1-2", u"1-1"}, {u"1 - A", u"1-A"},  {u"２−Ｂ", u"2-B"},
   };
   for (const auto& [raw, normal] : classes)
     EXPECT_EQ(NormalizeClassName(QString::fromUtf16(raw)), QString::fromUtf16(normal));
@@ -78,9 +79,10 @@ TEST(PlacementText, TeacherAndClassNames) {
 
 TEST(PlacementText, FirstClassOfAField) {
   const std::pair<const char16_t*, const char16_t*> cases[] = {
-      {u"1-1&1-2", u"1-1"},    {u"1-1/1-2,1-3", u"1-1"}, {u"1-2,1-3/1-4", u"1-2,1-3"},
-      {u"1-2,1-3", u"1-2"},    {u"1-1＆1-2", u"1-1"},    {u"1-3／1-4", u"1-3"},
-      {u" 1-1 ", u"1-1"},      {u"", u""},
+      {u"1-1&1-2", u"1-1"},         {u"1-1/1-2,1-3", u"1-1"},
+      {u"1-2,1-3/1-4", u"1-2,1-3"}, {u"1-2,1-3", u"1-2"},
+      {u"1-1＆1-2", u"1-1"},        {u"1-3／1-4", u"1-3"},
+      {u" 1-1 ", u"1-1"},           {u"", u""},
   };
   for (const auto& [field, first] : cases)
     EXPECT_EQ(FirstClassOf(QString::fromUtf16(field)), QString::fromUtf16(first));

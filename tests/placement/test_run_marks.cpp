@@ -7,7 +7,9 @@
 
 namespace {
 
-QString Row(const QString& text) { return text.leftJustified(kSlots, u' '); }
+QString Row(const QString& text) {
+  return text.leftJustified(kSlots, u' ');
+}
 
 TEST(RunMarks, ResizeMarkRows) {
   QStringList marks = {"C", QString(40, u'C'), "abc"};
@@ -23,8 +25,8 @@ TEST(RunMarks, ResizeMarkRows) {
 TEST(RunMarks, SetAndReadMarks) {
   QStringList marks = {"  C", ""};
   EXPECT_TRUE(IsAutoMarked(marks, 0, 3));
-  EXPECT_FALSE(IsAutoMarked(marks, 0, 4));   // shorter than the slot
-  EXPECT_FALSE(IsAutoMarked(marks, 2, 3));   // no such row
+  EXPECT_FALSE(IsAutoMarked(marks, 0, 4));  // shorter than the slot
+  EXPECT_FALSE(IsAutoMarked(marks, 2, 3));  // no such row
   EXPECT_FALSE(IsAutoMarked(marks, -1, 3));
   EXPECT_FALSE(IsAutoMarked(marks, 0, 0));
   SetAutoMark(marks, 1, 34, true);
@@ -54,7 +56,7 @@ TEST(RunMarks, ClearAutoPlacedTan) {
   QStringList zrmTan = {
       "1-1\t" + cells.join(u'|') + u'|',
       "1-2\t" + cells.join(u'|'),  // the 34th cell without its "|"
-      "a|b|",                     // a row of cells only
+      "a|b|",                      // a row of cells only
       "1-4\t" + cells.join(u'|') + u'|',
   };
   const QStringList before = zrmTan;
@@ -93,11 +95,9 @@ TEST(RunMarks, RenNeedAndCompleteness) {
     bool complete;
   } cases[] = {
       {"R\t芸術\tA\t1-1&1-2\t1", "&", 2, false},  // 芸術 needs two slots a period
-      {"R\t芸術\tA\t1-1&1-2\t1", "&K", 2, true},
-      {"R\t音楽\tA\t1-1&1-2\t2", "&k", 2, true},
-      {"R\t音楽\tA\t1-1&1-2\t0", "", 0, true},     // count 0: always complete
-      {"R\t音楽\tA\t1-1&1-2\t３", "&&", 3, false},
-      {"R\t選択芸術\tA\t1-1\t2", "&&&&", 4, true},
+      {"R\t芸術\tA\t1-1&1-2\t1", "&K", 2, true},   {"R\t音楽\tA\t1-1&1-2\t2", "&k", 2, true},
+      {"R\t音楽\tA\t1-1&1-2\t0", "", 0, true},  // count 0: always complete
+      {"R\t音楽\tA\t1-1&1-2\t３", "&&", 3, false}, {"R\t選択芸術\tA\t1-1\t2", "&&&&", 4, true},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(RenNeed(k.line), k.need) << k.line;

@@ -52,8 +52,8 @@ TEST(TaskModel, SubjectSearchAndTheWiderGeijutsuTest) {
 
 TEST(TaskModel, TeacherFiguresAndScores) {
   const QStringList tan = {
-      "T\t数学\tA\t1-1\t4", "T\t数学\tA\t2-1\t3", "T\t国語\tB\t1-1\t4", "T\t英語\tb\t1-2\t1",
-      "T\t学活\t\t1-1\t1",
+      "T\t数学\tA\t1-1\t4", "T\t数学\tA\t2-1\t3", "T\t国語\tB\t1-1\t4",
+      "T\t英語\tb\t1-2\t1", "T\t学活\t\t1-1\t1",
   };
   const QStringList kin = {"A\t" + QString("xx").leftJustified(34), "AB\t" + QString(34, u'y')};
   const std::vector<TTanTask> tasks = BuildTanTasks(tan, kin, {});
@@ -66,7 +66,7 @@ TEST(TaskModel, TeacherFiguresAndScores) {
   EXPECT_EQ(a.TeacherLoad, 7);
   EXPECT_EQ(a.TeacherGradeSpan, 2);
   EXPECT_EQ(a.TeacherConstraintScore, 10 * 2 + 3 * 2 + 8 + 7);  // two forbidden, multi-grade
-  EXPECT_EQ(b.TeacherLoad, 5);  // B and b are one teacher
+  EXPECT_EQ(b.TeacherLoad, 5);                                  // B and b are one teacher
   EXPECT_EQ(b.TeacherGradeSpan, 1);
   EXPECT_EQ(b.TeacherConstraintScore, 3 + 5);
   EXPECT_EQ(none.TeacherLoad, 0);
@@ -95,8 +95,8 @@ TEST(TaskModel, CoreTasksOfOneTeacherGoByClassName) {
 }
 
 TEST(TaskModel, CoreComparison) {
-  const auto task = [](const char* key, const char* teacher, const char* cls, int score,
-                       int load, int span, int need) {
+  const auto task = [](const char* key, const char* teacher, const char* cls, int score, int load,
+                       int span, int need) {
     TTanTask t;
     t.SubjectKey = QString::fromUtf8(key);
     t.TeacherName = teacher;
@@ -135,8 +135,8 @@ TEST(TaskModel, ClassRowAcrossNotations) {
   TSchoolFixture letters({"1-A", "1-B", "2-A"});
   const TPlacementModel model = letters.Build();
   const std::pair<const char16_t*, int> cases[] = {
-      {u"1-1", 0}, {u"1-B", 1}, {u"1-b", 1}, {u"2-1", 2}, {u"１－２", 1},
-      {u"1-1&1-2", 0}, {u"3-1", -1}, {u"", -1}, {u" ", -1},
+      {u"1-1", 0},     {u"1-B", 1},  {u"1-b", 1}, {u"2-1", 2}, {u"１－２", 1},
+      {u"1-1&1-2", 0}, {u"3-1", -1}, {u"", -1},   {u" ", -1},
   };
   for (const auto& [name, row] : cases)
     EXPECT_EQ(model.FindClassRow(QString::fromUtf16(name)), row)
@@ -164,15 +164,22 @@ TEST(TaskModel, ClassRowFallsBackToSchedules) {
 
 TEST(TaskModel, CountingPlacedLessonsAndShortfall) {
   TSchoolFixture school({"1-1", "1-2"});
-  school.Task("数学", "A", "1-1", 4).Task("数学TT", "T", "1-1", 1).Task("国語", "B", "1-1", 1)
-      .Task("理科", "", "1-1", 3).Task("社会", "S", "9-9", 2).Task("英語", "E", "1-2", 0);
-  school.Cell("1-1", 1, "数学").Cell("1-1", 8, "数学 (習熟)").Cell("1-1", 15, "数学TT")
-      .Cell("1-1", 2, "-").Cell("1-1", 3, "国語");
+  school.Task("数学", "A", "1-1", 4)
+      .Task("数学TT", "T", "1-1", 1)
+      .Task("国語", "B", "1-1", 1)
+      .Task("理科", "", "1-1", 3)
+      .Task("社会", "S", "9-9", 2)
+      .Task("英語", "E", "1-2", 0);
+  school.Cell("1-1", 1, "数学")
+      .Cell("1-1", 8, "数学 (習熟)")
+      .Cell("1-1", 15, "数学TT")
+      .Cell("1-1", 2, "-")
+      .Cell("1-1", 3, "国語");
   const TPlacementModel model = school.Build();
   std::map<QString, std::pair<int, int>> placedAndShortfall;
   for (int t = 0; t < static_cast<int>(model.Tasks().size()); ++t)
     placedAndShortfall[model.Tasks()[t].SubjectKey] = {model.PlacedCount(t), model.Shortfall(t)};
-  EXPECT_EQ(placedAndShortfall["数学"], std::make_pair(2, 2));  // 数学TT does not count
+  EXPECT_EQ(placedAndShortfall["数学"], std::make_pair(2, 2));    // 数学TT does not count
   EXPECT_EQ(placedAndShortfall["数学TT"], std::make_pair(3, 0));  // 数学 counts for 数学TT
   EXPECT_EQ(placedAndShortfall["国語"], std::make_pair(1, 0));
   EXPECT_EQ(placedAndShortfall["理科"].second, 0);  // no teacher: takes no part
@@ -183,7 +190,9 @@ TEST(TaskModel, CountingPlacedLessonsAndShortfall) {
 
 TEST(TaskModel, TeacherTableBusyAndForbiddenRows) {
   TSchoolFixture school({"1-1", "1-2", "1-3"});
-  school.Task("数学TT", "C", "1-1", 1).Task("数学", "A", "1-1", 3).Task("国語", "山田 太郎", "1-2", 3);
+  school.Task("数学TT", "C", "1-1", 1)
+      .Task("数学", "A", "1-1", 3)
+      .Task("国語", "山田 太郎", "1-2", 3);
   school.Cell("1-1", 1, "数学").Cell("1-2", 2, "国語").Cell("1-3", 6, "理科");
   school.Ren("R\t音楽\tM&A\t1-1&1-2\t2", {{3, 'K'}, {4, '&'}});
   school.Ren("R\t美術\tZ\t1-3\t1", {{5, 'x'}});  // not a placement character
