@@ -1,6 +1,7 @@
 #include "SolverTestSupport.h"
 
 #include <algorithm>
+#include <set>
 
 #include "TimetableVerifier.h"
 #include "solver/SolverInterface.h"
@@ -34,6 +35,15 @@ json Solve(const json& request) {
   for (const auto& violation : VerifyTimetable(request, result.response))
     ADD_FAILURE() << "verifier: " << violation;
   return result.response;
+}
+
+json WithSubjects(json request) {
+  std::set<std::string> ids;
+  for (const char* list : {"requirements", "linkedRequirements", "ttRequirements"})
+    for (const auto& r : request.value(list, json::array())) ids.insert(r.value("subjectId", ""));
+  for (const auto& id : ids)
+    if (id.starts_with("s_")) request["subjects"].push_back(Subject(id.substr(2)));
+  return request;
 }
 
 json Subject(const std::string& name) { return {{"id", "s_" + name}, {"name", name}}; }

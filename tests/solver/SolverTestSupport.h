@@ -31,6 +31,9 @@ json SmallRequest(const json& extra = json::object());
 // Solves through the C interface, expects code 0 and a timetable the verifier accepts.
 json Solve(const json& request);
 
+// The request with a "subjects" list naming every subject its records use ("s_" + name).
+json WithSubjects(json request);
+
 // Request records.
 json Subject(const std::string& name);  // "s_" + name
 json ClassGroup(const std::string& name);  // "c_" + name

@@ -126,8 +126,8 @@ class TVerifier {
           FTeacherTaken[{t.get<std::string>(), static_cast<int>(i)}] = "linked lesson in place";
       }
     }
-    for (const auto& [key, pattern] :
-         FRequest.value("teacherForbiddenPatterns", json::object()).items()) {
+    const json forbidden = FRequest.value("teacherForbiddenPatterns", json::object());
+    for (const auto& [key, pattern] : forbidden.items()) {
       const std::string text = pattern.get<std::string>();
       const auto teacher = FTeacherKey.contains(key) ? FTeacherKey[key] : key;
       for (size_t i = 0; i < text.size() && i < 36; ++i)
