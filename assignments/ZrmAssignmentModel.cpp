@@ -1,5 +1,6 @@
 #include "assignments/ZrmAssignmentModel.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/SchoolData.h"

@@ -78,6 +78,9 @@ TEST_F(TeamTeaching, SecondTeachersWithinTheRoomOfTheLessons) {
     s.run();
     EXPECT_EQ(TTSummary(store), QString::fromUtf8(s.after));
   }
+  // 11 and -1 were not stored either.
+  const QMap<QString, int> defaults = {{row1 + "|1", 0}, {row2 + "|1", 10}};
+  EXPECT_EQ(store.TTGradeDefaults(), defaults);
 }
 
 TEST_F(TeamTeaching, PeriodsForRowGrade) {
