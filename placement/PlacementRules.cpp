@@ -112,35 +112,35 @@ bool FailsFullDayTest(const QString& busyRow, int slot, int load, const QString&
     available[s] = !(s <= unavailableRow.size() && unavailableRow.at(s - 1) == u'X');
   }
   // Periods of a day: available ones, and those among them not busy.
-  const auto countDay = [&](int day, int& periods, int& free) {
-    periods = free = 0;
+  const auto countDay = [&](int day, int& periods, int& freePeriods) {
+    periods = freePeriods = 0;
     for (int period = 1; period <= PeriodsOfDay(day); ++period) {
       const int s = SlotOf(day, period);
       if (!available[s]) continue;
       ++periods;
-      if (!busy[s]) ++free;
+      if (!busy[s]) ++freePeriods;
     }
   };
 
   if (load > 12) {
-    int capacity = 0, periods = 0, free = 0;
+    int capacity = 0, periods = 0, freePeriods = 0;
     for (int day = 1; day <= kDays; ++day) {
-      countDay(day, periods, free);
+      countDay(day, periods, freePeriods);
       if (periods > 0) capacity += periods - 1;
     }
     if (capacity < load) {
-      // Placing must leave the free periods spread so that every day keeps one if it can.
+      // Placing must leave the freePeriods periods spread so that every day keeps one if it can.
       if (busy[slot]) return false;
       busy[slot] = true;
       int days = 0, freeSum = 0;
       bool spare = false, none = false;
       for (int day = 1; day <= kDays; ++day) {
-        countDay(day, periods, free);
+        countDay(day, periods, freePeriods);
         if (periods == 0) continue;
         ++days;
-        freeSum += free;
-        spare = spare || free > 1;
-        none = none || free == 0;
+        freeSum += freePeriods;
+        spare = spare || freePeriods > 1;
+        none = none || freePeriods == 0;
       }
       return freeSum < days ? spare : spare && none;
     }

@@ -47,12 +47,3 @@ void TTeacherTable::LoadForbiddenRows(const QStringList& zrmKin) {
     FForbidden[i] = forbidden;
   }
 }
-
-int MarkedPeriodsOfDay(const QString& row, int day) {
-  int count = 0;
-  for (int period = 1; period <= kPeriods; ++period) {
-    const int slot = SlotOf(day, period);
-    if (slot <= kSlots && slot <= row.size() && row.at(slot - 1) == u'X') ++count;
-  }
-  return count;
-}

@@ -32,6 +32,3 @@ class TTeacherTable {
   QStringList FForbidden;
   QStringList FKinRows;
 };
-
-// Per teacher: the number of slots marked "X" in a row, by day 1..6 (index 0 unused).
-int MarkedPeriodsOfDay(const QString& row, int day);

@@ -215,6 +215,8 @@ TEST(PlacementRules, SoftRules) {
        "HealthPEConflict"},
       {"health on a day with PE, soft rules skipped",
        [](auto& s) { s.Cell("1-1", Mon(1), "体育"); }, u"保健", Mon(4), "Ok", true},
+      {"health on a day with music", [](auto& s) { s.Cell("1-1", Mon(1), "音楽"); }, u"保健",
+       Mon(4), "Ok"},
       {"PE on a day with health", [](auto& s) { s.Cell("1-1", Mon(1), "保健"); }, u"体育", Mon(4),
        "HealthPEConflict"},
       {"three busy morning periods", busyMonday({1, 2, 3}), u"数学", Mon(4), "MorningFree"},
