@@ -1,0 +1,39 @@
+// Zarumo: one running copy per user, the start screen over the school data, the message loop.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "core/PathRules.h"
+#include "core/ZrmSettings.h"
+#include "shell/DisplaySize.h"
+#include "shell/SingleInstance.h"
+#include "shell/Zarumo2.h"
+#include "shell/ZrmDialogs.h"
+#include "shell/ZrmUiScale.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zarumo"));
+  QApplication::setApplicationVersion(QStringLiteral(ZARUMO_VERSION_TEXT));
+  SetUpApplicationLook(app);
+  // Qt's own dialogs (file dialogs) in Japanese where the translation is installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+
+  TQtUserDialogs dialogs;
+  TSingleInstance instance;
+  if (!AcquireSingleInstance(instance, dialogs)) return 0;
+
+  TZrmSettings settings;
+  TDisplaySize displaySize(settings);
+  TUiScaleMenuHandler uiScale(displaySize);
+  TQtFileDialogs files;
+  TMainForm form({settings, uiScale, dialogs, files, ProgramFilePath()});
+  form.show();
+  form.StartUp(QApplication::arguments().value(1));
+  return app.exec();
+}
