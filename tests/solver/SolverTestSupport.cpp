@@ -96,6 +96,19 @@ json TeamTeaching(const std::string& id, const std::string& cls, const std::stri
           {"requiredPeriodsPerWeek", periods}};
 }
 
+json OnlyOpen(std::initializer_list<int> positions) {
+  json fillable = json::array();
+  for (int i = 0; i < 36; ++i) fillable.push_back(false);
+  for (int p : positions) fillable[p] = true;
+  return fillable;
+}
+
+json OpenDays(int days) {
+  json fillable = json::array();
+  for (int i = 0; i < 36; ++i) fillable.push_back(i < days * 6);
+  return fillable;
+}
+
 std::string Pattern(std::initializer_list<int> positions, char mark, char fill) {
   std::string pattern(36, fill);
   for (int p : positions) pattern[p] = mark;

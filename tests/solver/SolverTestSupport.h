@@ -48,6 +48,10 @@ json Initial(const std::string& cls, const std::string& subject, const std::stri
 json TeamTeaching(const std::string& id, const std::string& cls, const std::string& subject,
                   const std::string& primary, const std::string& second, int periods);
 
+// A "fillablePattern" open only at the given positions, or on the first n days.
+json OnlyOpen(std::initializer_list<int> positions);
+json OpenDays(int days);
+
 // A 36-character pattern: mark at the given positions, fill elsewhere.
 std::string Pattern(std::initializer_list<int> positions, char mark, char fill = ' ');
 // "d<day>p<period>".

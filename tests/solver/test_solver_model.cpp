@@ -10,21 +10,6 @@
 namespace zarumo::solver::testing {
 namespace {
 
-// Positions open to lessons: fillablePattern true only there.
-json OnlyOpen(std::initializer_list<int> positions) {
-  json fillable = json::array();
-  for (int i = 0; i < 36; ++i) fillable.push_back(false);
-  for (int p : positions) fillable[p] = true;
-  return fillable;
-}
-
-// The first n days open, the rest closed.
-json OpenDays(int days) {
-  json fillable = json::array();
-  for (int i = 0; i < 36; ++i) fillable.push_back(i < days * 6);
-  return fillable;
-}
-
 std::set<std::string> TaskIds(const json& response) {
   std::set<std::string> ids;
   for (const auto& a : response["assignments"]) {

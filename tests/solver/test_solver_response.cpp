@@ -8,13 +8,6 @@
 namespace zarumo::solver::testing {
 namespace {
 
-json OnlyOpen(std::initializer_list<int> positions) {
-  json fillable = json::array();
-  for (int i = 0; i < 36; ++i) fillable.push_back(false);
-  for (int p : positions) fillable[p] = true;
-  return fillable;
-}
-
 TEST(SolverParameters, FromRequest) {
   struct {
     json request;
