@@ -1,5 +1,6 @@
 #include "shell/ZrmDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -64,6 +65,11 @@ TMsgResult Answer(int button) {
   }
 }
 
+// Without a parent of its own a dialog belongs to the screen the user is working in.
+QWidget* DialogParent(QWidget* parent) {
+  return parent ? parent : QApplication::activeWindow();
+}
+
 QString StartPath(const QString& folder, const QString& fileName) {
   return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
 }
@@ -87,16 +93,17 @@ TMsgResult ZrmMessageBox(QWidget* parent, const QString& caption, const QString&
 
 TMsgResult TQtUserDialogs::MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
                                       TMsgButtons buttons) {
-  return ZrmMessageBox(FParent, caption, text, icon, buttons);
+  return ZrmMessageBox(DialogParent(FParent), caption, text, icon, buttons);
 }
 
 QString TQtFileDialogs::OpenFileName(const QString& folder, const QString& fileName) {
-  return QFileDialog::getOpenFileName(FParent, {}, StartPath(folder, fileName), kDataFileFilter);
+  return QFileDialog::getOpenFileName(DialogParent(FParent), {}, StartPath(folder, fileName),
+                                      kDataFileFilter);
 }
 
 QString TQtFileDialogs::SaveFileName(const QString& folder, const QString& fileName) {
   // The model asks its own overwrite question.
-  QFileDialog dialog(FParent, {}, folder, kDataFileFilter);
+  QFileDialog dialog(DialogParent(FParent), {}, folder, kDataFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDefaultSuffix(QStringLiteral("zrm"));

@@ -110,6 +110,21 @@ TEST_F(Form3Test, TeacherLimitMessageAtOneHundredAndOne) {
   EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("制限を越えています"));
 }
 
+TEST_F(Form3Test, ImportButtonsAddWhatIsNotListedYet) {
+  Data.TeacherList = {QStringLiteral("山田太郎(山田)1")};
+  const QString other = Path(QStringLiteral("other.zrm"));
+  WriteText(other, QStringLiteral("N山田太郎(山田)2\r\nN鈴木花子(鈴木)2\r\nS国語\r\n"));
+  Files.Paths = {other, QString()};
+  Show();
+  Click(F(), "TeacherImportButton");
+  EXPECT_EQ(Rows(F(), "TeacherList"),
+            (QStringList{QStringLiteral("山田太郎(山田)1"), QStringLiteral("鈴木花子(鈴木)2")}));
+  Child<QTabWidget>(F(), "PageControl2")->setCurrentIndex(1);
+  Click(F(), "SubjectImportButton");  // the dialog is cancelled
+  EXPECT_TRUE(Rows(F(), "SubjectList").isEmpty());
+  EXPECT_EQ(Files.Folders, (QStringList{ProgramDir(), Dir.path()}));
+}
+
 TEST_F(Form3Test, SubjectsWithTheEnterKey) {
   Show();
   Child<QTabWidget>(F(), "PageControl2")->setCurrentIndex(1);
