@@ -111,6 +111,15 @@ void ShowText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
+// Moving the selection and clicking an entry (the selected one too, to fetch its text again) both
+// select it in the model.
+void TForm3::ConnectSelection(QListWidget* list, const std::function<void(int)>& select) {
+  connect(list, &QListWidget::currentRowChanged, this,
+          [this, select](int row) { Do([&] { select(row); }); });
+  connect(list, &QListWidget::clicked, this,
+          [this, select](const QModelIndex& index) { Do([&] { select(index.row()); }); });
+}
+
 // Each button runs its model operation and shows the result.
 void TForm3::ConnectList(const TListButtons& buttons, const TListCommands& commands) {
   const std::pair<QPushButton*, const std::function<void()>*> pairs[] = {
@@ -180,8 +189,7 @@ QWidget* TForm3::CreateTeacherTab() {
                         [this] { FModel.AddTeacher(); }, [this] { FModel.ReplaceTeacher(); },
                         [this] { FModel.DeleteTeacher(); }, [this] { FModel.ImportTeachers(); }});
 
-  connect(FTeacherList, &QListWidget::currentRowChanged, this,
-          [this](int row) { Do([&] { FModel.SelectTeacher(row); }); });
+  ConnectSelection(FTeacherList, [this](int row) { FModel.SelectTeacher(row); });
   connect(FNameEdit, &QLineEdit::textEdited, this,
           [this](const QString& text) { Do([&] { FModel.EditTeacherName(text); }); });
   connect(FShortNameEdit, &QLineEdit::textEdited, this,
@@ -220,8 +228,7 @@ QWidget* TForm3::CreateSubjectTab() {
                      "でください。")};
   for (int i = 0; i < 3; ++i) AddNote(page, notes[i], {268, 170 + 70 * i, 380, 60});
 
-  connect(FSubjectList, &QListWidget::currentRowChanged, this,
-          [this](int row) { Do([&] { FModel.SelectSubject(row); }); });
+  ConnectSelection(FSubjectList, [this](int row) { FModel.SelectSubject(row); });
   connect(FSubjectEdit, &QLineEdit::textEdited, this,
           [this](const QString& text) { FModel.Fields.Subject = text; });
   connect(FSubjectEdit, &QLineEdit::returnPressed, this,
@@ -283,8 +290,7 @@ QWidget* TForm3::CreateClassTab() {
           QStringLiteral("学級の表記を変更するとデータ中の学級の表記は自動的に変更されます。"),
           {12, 362, 620, 22});
 
-  connect(FSymbolList, &QListWidget::currentRowChanged, this,
-          [this](int row) { Do([&] { FModel.SelectSymbol(row); }); });
+  ConnectSelection(FSymbolList, [this](int row) { FModel.SelectSymbol(row); });
   connect(FSymbolEdit, &QLineEdit::textEdited, this,
           [this](const QString& text) { Do([&] { FModel.EditSymbol(text); }); });
   connect(FPrintEdit, &QLineEdit::textEdited, this,

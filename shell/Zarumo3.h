@@ -43,6 +43,7 @@ class TForm3 : public QDialog {
     std::function<void()> Up, Down, Add, Replace, Delete, Import;
   };
   void ConnectList(const TListButtons& buttons, const TListCommands& commands);
+  void ConnectSelection(QListWidget* list, const std::function<void(int)>& select);
   // Shows the model: lists, selections, fields, button states.
   void Refresh();
   // Runs one model operation, then shows the result.

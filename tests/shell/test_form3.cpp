@@ -78,6 +78,9 @@ TEST_F(Form3Test, TeachersByKeysAndClicks) {
 
   ClickRow(F(), "TeacherList", 1);
   EXPECT_EQ(Text(F(), "NameEdit"), QStringLiteral("井上二郎"));
+  Type(F(), "NameEdit", QStringLiteral("井上"));
+  ClickRow(F(), "TeacherList", 1);  // the selected entry again: its text comes back
+  EXPECT_EQ(Text(F(), "NameEdit"), QStringLiteral("井上二郎"));
   EXPECT_EQ(Text(F(), "ShortNameEdit"), QStringLiteral("井上"));
   EXPECT_EQ(grade->value(), 2);
   Type(F(), "ShortNameEdit", QStringLiteral("イノ"));
