@@ -1,0 +1,198 @@
+#include "solverbridge/SolverResponseMerge.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include "core/SchoolData.h"
+#include "core/Zrmsub.h"
+#include "placement/PlacementText.h"
+#include "placement/RunMarks.h"
+#include "solverbridge/SolverLineFields.h"
+
+namespace {
+
+// The member, or the older one when the first is missing.
+QJsonValue EitherMember(const QJsonObject& response, const QString& name, const QString& older) {
+  return response.contains(name) ? response.value(name) : response.value(older);
+}
+
+bool IsMissingOrArray(const QJsonValue& value) {
+  return value.isUndefined() || value.isArray();
+}
+
+// The row of the class, appended with 34 empty cells when it has none.
+int ClassRow(TSolverMergeTarget& target, const QString& className) {
+  const int row = FindEntryByKey(&target.zrmTan, className);
+  if (row >= 0) return row;
+  target.zrmTan << className + u'\t' + QString(kSlots, u'|');
+  ResizeMarkRows(target.TanAutoMarkedSlots, target.zrmTan.size());
+  return target.zrmTan.size() - 1;
+}
+
+// "&" into every linked row of the subject that lists the class, unless the row already has the
+// slot or all the lessons it needs.
+void MarkLinkedRows(TSolverMergeTarget& target, const QString& className, const QString& subject,
+                    int slot, TZarumoSolveApplyStats& stats) {
+  if (!target.Ren || !target.zrmRen) return;
+  for (int k = 0; k < target.Ren->size() && k < target.zrmRen->size(); ++k) {
+    const QString& line = target.Ren->at(k);
+    if (!SameText(RenLineSubject(line), subject) ||
+        !RenLineClasses(line).contains(className, Qt::CaseInsensitive))
+      continue;
+    QString row = Row34(target.zrmRen->at(k));
+    const int need = RenNeed(line);
+    if ((need > 0 && RenPlacedCount(row) >= need) || IsPlacedRenChar(row.at(slot - 1))) continue;
+    row[slot - 1] = u'&';
+    (*target.zrmRen)[k] = row;
+    ++stats.RenAmpWrites;
+    SetAutoMark(target.RenAutoMarkedSlots, k, slot, true);
+  }
+}
+
+}  // namespace
+
+QString ResponseMemberText(const QJsonObject& object, const QString& name) {
+  const QJsonValue value = object.value(name);
+  switch (value.type()) {
+    case QJsonValue::String:
+      return value.toString();
+    case QJsonValue::Double: {
+      const double d = value.toDouble();
+      const qint64 whole = static_cast<qint64>(d);
+      return double(whole) == d ? QString::number(whole) : QString::number(d, 'g', 17);
+    }
+    case QJsonValue::Bool:
+      return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null:
+      return QStringLiteral("null");
+    case QJsonValue::Array:
+      return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+      return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Undefined:
+      break;
+  }
+  return QString();
+}
+
+QString WithoutIdPrefix(const QString& id) {
+  for (const QLatin1StringView prefix :
+       {QLatin1StringView("c_"), QLatin1StringView("s_"), QLatin1StringView("t_")})
+    if (id.startsWith(prefix, Qt::CaseInsensitive)) return id.mid(2);
+  return id;
+}
+
+void MergeAssignments(const QJsonValue& items, TSolverMergeTarget& target,
+                      TZarumoSolveApplyStats& stats) {
+  if (!items.isArray()) return;
+  ResizeMarkRows(target.TanAutoMarkedSlots, target.zrmTan.size());
+  if (target.zrmRen) ResizeMarkRows(target.RenAutoMarkedSlots, target.zrmRen->size());
+  for (const QJsonValue& item : items.toArray()) {
+    if (!item.isObject()) continue;
+    const QJsonObject a = item.toObject();
+    const QString className =
+        WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("classGroupId")));
+    const QString subject = WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("subjectId")));
+    const int slot = SlotOfSlotId(ResponseMemberText(a, QStringLiteral("timeSlotId")));
+    if (className.isEmpty() || subject.isEmpty() || slot < 1 || slot > kSlots ||
+        !ResponseMemberText(a, QStringLiteral("ttPrimaryClassGroupId")).isEmpty())
+      continue;
+
+    const int row = ClassRow(target, className);
+    QString& entry = target.zrmTan[row];
+    const int tab = entry.indexOf(u'\t');
+    QStringList cells = SplitCells(entry.mid(tab + 1));
+    if (!IsEmptyCell(cells[slot - 1])) continue;
+    cells[slot - 1] = subject.left(4).leftJustified(4, u' ');
+    entry = entry.left(tab + 1) + cells.join(u'|') + u'|';
+    ++stats.NewAssignmentCount;
+    SetAutoMark(target.TanAutoMarkedSlots, row, slot, true);
+    MarkLinkedRows(target, className, subject, slot, stats);
+  }
+}
+
+void MergeTtAssignments(const QJsonValue& items, QStringList* zrmTanTT,
+                        TZarumoSolveApplyStats& stats) {
+  if (!items.isArray() || !zrmTanTT) return;
+  QSet<QString> met;  // class and teacher, folded, whose earlier pattern is already erased
+  for (const QJsonValue& item : items.toArray()) {
+    if (!item.isObject()) continue;
+    const QJsonObject a = item.toObject();
+    QString className =
+        WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("ttPrimaryClassGroupId")));
+    if (className.isEmpty())
+      className = WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("classGroupId")));
+    const QString subject = WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("subjectId")));
+    QString display = ZTrim(ResponseMemberText(a, QStringLiteral("ttDisplaySubject")));
+    if (display.isEmpty()) display = subject;
+    display = WithTT(display);
+    const QString teacher = WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("teacherId")));
+    const int slot = SlotOfSlotId(ResponseMemberText(a, QStringLiteral("timeSlotId")));
+    if (className.isEmpty() || teacher.isEmpty() || slot < 1 || slot > kSlots) continue;
+
+    const int row = FindTTEntry(zrmTanTT, className, teacher);
+    const QString pair = (ZTrim(className) + u'\t' + ZTrim(teacher)).toCaseFolded();
+    if (row < 0) {
+      SetTTSlot(zrmTanTT, className, teacher, display, slot, true);
+      met.insert(pair);
+      ++stats.NewTtCount;
+      continue;
+    }
+    QString rowClass, rowTeacher, rowSubject, pattern;
+    ParseTTEntry(zrmTanTT->at(row), rowClass, rowTeacher, rowSubject, pattern);
+    // The first element of a pair replaces the pattern that an earlier run or hand left.
+    if (!met.contains(pair)) {
+      pattern = QString(kSlots, u' ');
+      met.insert(pair);
+    }
+    pattern[slot - 1] = u'X';
+    (*zrmTanTT)[row] = rowClass + u'\t' + rowTeacher + u'\t' + rowSubject + u'\t' + pattern;
+    ++stats.NewTtCount;
+  }
+}
+
+bool ApplySolverResponse(const QString& responseJson, TSolverMergeTarget& target,
+                         TZarumoSolveApplyStats& stats, QString& error) {
+  stats = TZarumoSolveApplyStats();
+  error.clear();
+  if (ZTrim(responseJson).isEmpty()) {
+    error = QStringLiteral("Response JSON が空です");
+    return false;
+  }
+  QJsonParseError parseError;
+  const QJsonDocument doc = QJsonDocument::fromJson(responseJson.toUtf8(), &parseError);
+  if (parseError.error != QJsonParseError::NoError) {
+    error = QStringLiteral("Response JSON の解析に失敗しました");
+    return false;
+  }
+  if (!doc.isObject()) {
+    error = QStringLiteral("Response がオブジェクトではありません");
+    return false;
+  }
+  const QJsonObject response = doc.object();
+  const QJsonValue assignments =
+      EitherMember(response, QStringLiteral("newAssignments"), QStringLiteral("assignments"));
+  const QJsonValue ttAssignments =
+      EitherMember(response, QStringLiteral("newTtAssignments"), QStringLiteral("ttAssignments"));
+  // Checked before anything is written, so that a bad response leaves the timetable whole.
+  for (const auto& [value, name] : {std::pair{assignments, QStringLiteral("newAssignments")},
+                                    std::pair{ttAssignments, QStringLiteral("newTtAssignments")}}) {
+    if (!IsMissingOrArray(value)) {
+      error = QStringLiteral("Response の %1 が配列ではありません").arg(name);
+      return false;
+    }
+  }
+
+  const QJsonValue feasible = response.value(QStringLiteral("feasible"));
+  stats.Feasible = feasible.isBool()
+                       ? feasible.toBool()
+                       : SameText(ResponseMemberText(response, QStringLiteral("feasible")),
+                                  QStringLiteral("true"));
+  stats.Reason = ResponseMemberText(response, QStringLiteral("reason"));
+  stats.UnscheduledCount = response.value(QStringLiteral("unscheduledItems")).toArray().size();
+  MergeAssignments(assignments, target, stats);
+  MergeTtAssignments(ttAssignments, target.zrmTanTT, stats);
+  return true;
+}
