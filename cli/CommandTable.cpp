@@ -3,9 +3,12 @@
 extern const TCliCommand kHelpCommand;
 extern const TCliCommand kDumpCommand;
 extern const TCliCommand kResaveCommand;
+extern const TCliCommand kRequestCommand;
+extern const TCliCommand kAutoFillCommand;
 
 const std::vector<TCliCommand>& CliCommands() {
-  static const std::vector<TCliCommand> commands{kHelpCommand, kDumpCommand, kResaveCommand};
+  static const std::vector<TCliCommand> commands{kHelpCommand, kDumpCommand, kResaveCommand,
+                                                 kRequestCommand, kAutoFillCommand};
   return commands;
 }
 

@@ -1,0 +1,151 @@
+// zarumo-cli autofill FILE [-o OUT] [--time-limit S] [--pe-split on|off] [--art-adjacent on|off]:
+// "自動コマ埋め" on the file as the work screen runs it, then a crash-safe save to OUT or back
+// to FILE. The options are stored in the data, as the options dialog stores them.
+//
+// Exit codes: 0 everything placed; 3 the solver answered but lessons stay unplaced; 4 no usable
+// answer (library missing, solver error, unreadable response: nothing is saved); 1 unreadable
+// file or failed save; 2 bad arguments.
+
+#include <unistd.h>
+
+#include "cli/CliCommand.h"
+#include "cli/CliDataFiles.h"
+#include "core/DataFile.h"
+#include "core/SchoolData.h"
+#include "core/UserDialogs.h"
+#include "placement/AutoFillEngine.h"
+#include "shell/StartNavigation.h"
+#include "solverbridge/SolverRunRecord.h"
+#include "solverbridge/ZarumoSolver.h"
+#include "workscreen/AutoFillCommand.h"
+#include "workscreen/WorkScreenModel.h"
+
+namespace {
+
+constexpr int kExitUnplaced = 3;
+constexpr int kExitSolverFailed = 4;
+
+struct TAutoFillArguments {
+  QString File;
+  QString Output;
+  int TimeLimit = 0;  // 0: the settings' limit
+  std::optional<bool> PeSplit;
+  std::optional<bool> ArtAdjacent;
+};
+
+std::optional<bool> OnOff(const QString& text) {
+  if (text == u"on") return true;
+  if (text == u"off") return false;
+  return std::nullopt;
+}
+
+bool ParseArguments(const QStringList& arguments, TAutoFillArguments& parsed) {
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (a == u"-o" && hasValue) {
+      parsed.Output = arguments[++i];
+    } else if (a == u"--time-limit" && hasValue) {
+      bool ok = false;
+      parsed.TimeLimit = arguments[++i].toInt(&ok);
+      if (!ok || parsed.TimeLimit < 1) return false;
+    } else if (a == u"--pe-split" && hasValue) {
+      if (!(parsed.PeSplit = OnOff(arguments[++i]))) return false;
+    } else if (a == u"--art-adjacent" && hasValue) {
+      if (!(parsed.ArtAdjacent = OnOff(arguments[++i]))) return false;
+    } else if (!a.startsWith(u'-') && parsed.File.isEmpty()) {
+      parsed.File = a;
+    } else {
+      return false;
+    }
+  }
+  return !parsed.File.isEmpty();
+}
+
+// Message boxes become lines: results on the output, errors on the error stream.
+class TTerminalDialogs : public IUserDialogs {
+ public:
+  TTerminalDialogs(QTextStream& out, QTextStream& err) : FOut(out), FErr(err) {}
+  TMsgResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
+                        TMsgButtons) override {
+    QTextStream& stream = icon == TMsgIcon::Error ? FErr : FOut;
+    stream << caption << ": " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+           << Qt::endl;
+    return TMsgResult::Ok;
+  }
+
+ private:
+  QTextStream& FOut;
+  QTextStream& FErr;
+};
+
+// The busy text with its elapsed time, rewritten in place on a terminal; elsewhere only the
+// final status line is printed.
+class TTerminalAutoFillView : public IAutoFillView {
+ public:
+  TTerminalAutoFillView(QTextStream& out, QTextStream& err)
+      : FOut(out), FErr(err), FTerminal(::isatty(STDERR_FILENO) == 1) {}
+
+  void ShowStatus(const TAutoFillStatusText& status) override {
+    if (status.Busy()) {
+      if (FTerminal) {
+        FErr << '\r' << status.Text() << QStringLiteral("\x1b[K") << Qt::flush;
+        FBusyShown = true;
+      }
+      return;
+    }
+    if (FBusyShown) {
+      FErr << Qt::endl;
+      FBusyShown = false;
+    }
+    if (status.Text() != FLastStatus) FOut << status.Text() << Qt::endl;
+    FLastStatus = status.Text();
+  }
+
+ private:
+  QTextStream& FOut;
+  QTextStream& FErr;
+  const bool FTerminal;
+  bool FBusyShown = false;
+  QString FLastStatus;
+};
+
+int RunAutoFill(TCliContext& context, const QStringList& arguments) {
+  TAutoFillArguments parsed;
+  if (!ParseArguments(arguments, parsed)) return UsageError(context, "autofill");
+  TSchoolData data;
+  if (!LoadExistingDataFile(context, parsed.File, data)) return kExitFailure;
+  // What the start screen checks and prepares before the work screen opens.
+  if (!PrepareWork(data, context.Dialogs)) return kExitFailure;
+  if (parsed.PeSplit) SetPeSplitOption(data, *parsed.PeSplit);
+  if (parsed.ArtAdjacent) SetArtAdjacentOption(data, *parsed.ArtAdjacent);
+
+  TWorkScreenModel model(data);
+  model.LoadListsToGrids();
+  TAutoFillEngine engine;
+  TSolverLibrary library;
+  TSolverRunRecord runRecord;
+  TTerminalDialogs dialogs(context.Out, context.Err);
+  TTerminalAutoFillView view(context.Out, context.Err);
+  TAutoFillServices services{
+      engine, library, runRecord, dialogs, view, SolverDllPath(context.Settings),
+      parsed.TimeLimit > 0 ? parsed.TimeLimit : SolverMaxTimeSeconds(context.Settings),
+      ProgramDirectory(),
+      // The process ends right after the run; a background writer could be cut short.
+      false};
+
+  const TAutoFillResult result = AutoFillAll(model, services);
+  if (result.Outcome == TAutoFillOutcome::Failed) return kExitSolverFailed;
+
+  const QString target = CliPath(parsed.Output.isEmpty() ? parsed.File : parsed.Output);
+  if (!SaveDataFile(data, target, context.Settings, context.Dialogs)) return kExitFailure;
+  context.Out << QStringLiteral("保存しました: ") << target << Qt::endl;
+  return result.Outcome == TAutoFillOutcome::AllPlaced ? kExitOk : kExitUnplaced;
+}
+
+}  // namespace
+
+extern const TCliCommand kAutoFillCommand{
+    "autofill", "FILE [-o OUT] [--time-limit S] [--pe-split on|off] [--art-adjacent on|off]",
+    "自動コマ埋めを実行して保存します（終了コード 0: 全コマ配置 3: 未配置あり 4: ソルバー失敗）",
+    RunAutoFill};
