@@ -63,9 +63,11 @@ class TAutoFillRun {
     try {
       Run();
     } catch (const std::exception& e) {
+      if (FS.Engine.RunTimed()) FS.Engine.StopRunTimer();
       Fail(kCaption, QString::fromLocal8Bit(e.what()));
     }
     FStatus.LeaveBusy();
+    FS.View.ShowStatus(FStatus);
     FResult.ElapsedMs = ElapsedMs();
     FS.Engine.RecordLastRun(FResult.ElapsedMs, FRenPlaced, FTanPlaced);
     FS.View.SetAutoFillCommandsEnabled(true);

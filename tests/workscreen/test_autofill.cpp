@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 
 #include "WorkScreenFixtures.h"
+#include "core/DataFile.h"
+#include "core/ZrmSettings.h"
 #include "placement/AutoFillEngine.h"
+#include "shell/StartNavigation.h"
 #include "solverbridge/SolverRunRecord.h"
 #include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillCommand.h"
@@ -144,6 +147,31 @@ TEST(AutoFill, SecondRunReplacesTheFirstRunsPlacements) {
   ASSERT_EQ(second.Outcome, TAutoFillOutcome::AllPlaced) << second.Message.toStdString();
   EXPECT_EQ(second.Stats.NewAssignmentCount, 20);
   ExpectCompleteTimetable(rig);
+}
+
+TEST(AutoFill, TheResultReopensWithEveryLessonWhereTheSolverPutIt) {
+  TAutoFillRig rig;
+  ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
+  TZrmSettings settings(rig.ProgramDir.filePath(u"settings.ini"_qs), QString());
+  TSilentDialogs dialogs;
+  const QString file = rig.ProgramDir.filePath(u"filled.zrm"_qs);
+  ASSERT_TRUE(SaveDataFile(rig.School, file, settings, dialogs));
+
+  TSchoolData reopened;
+  ASSERT_TRUE(LoadDataFile(reopened, file, settings, dialogs));
+  ASSERT_TRUE(PrepareWork(reopened, dialogs));
+  TWorkScreenModel model(reopened);
+  model.LoadListsToGrids();
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < kSlotGridColumns; ++col) {
+      EXPECT_EQ(model.StringGridT.Cells(col, row), rig.Model.StringGridT.Cells(col, row));
+      EXPECT_EQ(model.StringGridR1.Cells(col, row), rig.Model.StringGridR1.Cells(col, row));
+    }
+  EXPECT_EQ(model.TanAutoMarkedSlots, rig.Model.TanAutoMarkedSlots);
+  EXPECT_EQ(model.RenAutoMarkedSlots, rig.Model.RenAutoMarkedSlots);
+  EXPECT_EQ(model.zrmTanTT, rig.Model.zrmTanTT);
+  model.StoreGridsToLists(true);
+  EXPECT_EQ(TTimetableState::Of(reopened), TTimetableState::Of(rig.School));
 }
 
 TEST(AutoFill, MissingLibraryLeavesEverythingAsItWas) {

@@ -1,0 +1,140 @@
+// zarumo-cli request and autofill, run as the program: output, exit codes, what is saved.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "WorkScreenFixtures.h"
+#include "core/DataFile.h"
+#include "core/ZrmSettings.h"
+
+namespace {
+
+const QString kCli = QStringLiteral(ZARUMO_CLI_PATH);
+const QString kSolverLibrary = QStringLiteral(ZARUMO_SOLVER_LIBRARY);
+const QString kStubLibrary = QStringLiteral(ZARUMO_STUB_LIBRARY);
+
+struct TCliRun {
+  int ExitCode = -1;
+  QString Out;
+  QString Err;
+};
+
+class CliAutoFill : public ::testing::Test {
+ protected:
+  void SetUp() override { UseLibrary(kSolverLibrary); }
+
+  void UseLibrary(const QString& path) {
+    TZrmSettings settings(SettingsFile(), QString());
+    settings.WriteSettingString(u"OrToolsSolver"_qs, u"DllPath"_qs, path);
+  }
+  QString SettingsFile() const { return FDir.filePath(u"settings.ini"_qs); }
+  QString File(const QString& name) const { return FDir.filePath(name); }
+
+  QString Save(TSchoolData school, const QString& name) {
+    TZrmSettings settings(FDir.filePath(u"writer.ini"_qs), QString());
+    TSilentDialogs dialogs;
+    EXPECT_TRUE(SaveDataFile(school, File(name), settings, dialogs));
+    return File(name);
+  }
+
+  TCliRun Run(const QStringList& arguments) {
+    QProcess process;
+    process.start(kCli, QStringList{u"--settings"_qs, SettingsFile()} + arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  static QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir FDir;
+};
+
+}  // namespace
+
+TEST_F(CliAutoFill, RequestPrintsWhatTheCommandWouldSend) {
+  const QString file = Save(TwoClassSchool(), u"school.zrm"_qs);
+  const QByteArray before = Bytes(file);
+  const TCliRun run = Run({u"request"_qs, file});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  const QJsonObject request = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+  EXPECT_EQ(request.value(u"maxTimeSeconds"_qs).toInt(), 240);
+  EXPECT_EQ(request.value(u"requirements"_qs).toArray().size(), 8);
+  EXPECT_EQ(Bytes(file), before);
+}
+
+TEST_F(CliAutoFill, FillsAndSavesToTheOutputFile) {
+  const QString file = Save(TwoClassSchool(), u"school.zrm"_qs);
+  const QByteArray before = Bytes(file);
+  const QString out = File(u"filled.zrm"_qs);
+  const TCliRun run = Run({u"autofill"_qs, file, u"-o"_qs, out, u"--time-limit"_qs, u"20"_qs,
+                           u"--pe-split"_qs, u"on"_qs});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_TRUE(
+      run.Out.contains(u"ORTools ver=0.4.21-oaf-hard mt/mr/tt=8/2/1 new=20 ttNew=1 unsched=0"_qs))
+      << run.Out.toStdString();
+  EXPECT_TRUE(
+      run.Out.contains(u"自動コマ埋めを実行しました。連: 2 コマ / 単: 20 コマ（未配置なし）"_qs));
+  EXPECT_EQ(Bytes(file), before);
+
+  TSchoolData filled;
+  TZrmSettings settings(File(u"reader.ini"_qs), QString());
+  TSilentDialogs dialogs;
+  ASSERT_TRUE(LoadDataFile(filled, out, settings, dialogs));
+  EXPECT_TRUE(filled.PeSplitOption);
+  EXPECT_EQ(CellsOf(filled.zrmTan[0]).count(u"国語"_qs), 3);
+  EXPECT_EQ(filled.TanMarkList[0].count(u'C'), 10);
+}
+
+TEST_F(CliAutoFill, LessonsLeftUnplacedAreSavedWithTheirOwnExitCode) {
+  TSchoolData school = TwoClassSchool();
+  school.zrmKin[2] = u"上野三郎\t"_qs + QString(kSlots, u'X');  // 英語 has no free period
+  const QString file = Save(school, u"school.zrm"_qs);
+  const TCliRun run = Run({u"autofill"_qs, file, u"--time-limit"_qs, u"20"_qs});
+  EXPECT_EQ(run.ExitCode, 3) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.contains(u"未配置: 2 コマ"_qs)) << run.Out.toStdString();
+  TSchoolData filled;
+  TZrmSettings settings(File(u"reader.ini"_qs), QString());
+  TSilentDialogs dialogs;
+  ASSERT_TRUE(LoadDataFile(filled, file, settings, dialogs));
+  EXPECT_EQ(CellsOf(filled.zrmTan[0]).count(u"国語"_qs), 3);
+  EXPECT_EQ(CellsOf(filled.zrmTan[0]).count(u"英語"_qs), 0);
+}
+
+TEST_F(CliAutoFill, SolverFailureSavesNothing) {
+  UseLibrary(kStubLibrary);  // answers with text that is not JSON
+  const QString file = Save(TwoClassSchool(), u"school.zrm"_qs);
+  const QByteArray before = Bytes(file);
+  const TCliRun run = Run({u"autofill"_qs, file});
+  EXPECT_EQ(run.ExitCode, 4);
+  EXPECT_TRUE(run.Err.contains(u"Zarumo OR-Tools: Response JSON の解析に失敗しました"_qs))
+      << run.Err.toStdString();
+  EXPECT_EQ(Bytes(file), before);
+}
+
+TEST_F(CliAutoFill, BadArgumentsAndMissingFiles) {
+  const QString file = Save(TwoClassSchool(), u"school.zrm"_qs);
+  const struct {
+    QStringList Arguments;
+    int ExitCode;
+  } cases[] = {
+      {{u"autofill"_qs}, 2},
+      {{u"autofill"_qs, file, u"--pe-split"_qs, u"yes"_qs}, 2},
+      {{u"autofill"_qs, file, u"--time-limit"_qs, u"0"_qs}, 2},
+      {{u"autofill"_qs, file, u"-o"_qs}, 2},
+      {{u"request"_qs}, 2},
+      {{u"autofill"_qs, File(u"missing.zrm"_qs)}, 1},
+      {{u"request"_qs, File(u"missing.zrm"_qs)}, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Run(c.Arguments).ExitCode, c.ExitCode) << c.Arguments.join(u' ').toStdString();
+}
