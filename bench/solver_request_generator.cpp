@@ -1,0 +1,217 @@
+#include "solver_request_generator.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zarumo::bench {
+namespace {
+
+using nlohmann::json;
+
+// A teacher teaches about this many periods a week.
+constexpr int kPeriodsPerTeacher = 18;
+
+struct TSubjectHours {
+  const char* name;
+  int periods[3];  // grades 1, 2, 3; later grades repeat grade 3
+};
+
+// The standard weekly hours; 体育 is taught jointly, 技家 as double periods, and 学活, 道徳 and
+// 総合 are fixed by hand.
+const TSubjectHours kCurriculum[] = {
+    {"国語", {4, 4, 3}}, {"社会", {3, 3, 4}}, {"数学", {4, 3, 4}}, {"理科", {3, 4, 4}},
+    {"英語", {4, 4, 4}}, {"音楽", {1, 1, 1}}, {"美術", {1, 1, 1}}, {"体育", {3, 3, 3}},
+    {"技家", {2, 2, 1}}, {"学活", {1, 1, 1}}, {"道徳", {1, 1, 1}}, {"総合", {2, 2, 2}}};
+
+// Where the fixed lessons stand in every class: 道徳 Mon 6, 総合 Thu 5-6, 学活 Fri 6.
+const std::pair<const char*, const char*> kFixedLessons[] = {
+    {"道徳", "d1p6"}, {"総合", "d4p5"}, {"総合", "d4p6"}, {"学活", "d5p6"}};
+
+int Hours(const char* subject, int grade) {
+  for (const auto& s : kCurriculum)
+    if (std::string(s.name) == subject) return s.periods[std::min(grade, 3) - 1];
+  return 0;
+}
+
+std::string SlotId(int day, int period) {
+  return "d" + std::to_string(day) + "p" + std::to_string(period);
+}
+
+bool Fillable(int day, int period) { return day <= 5 && !(day == 3 && period == 6); }
+
+struct TSchool {
+  std::vector<std::pair<int, std::string>> classes;  // (grade, name)
+  std::vector<std::string> teachers;                 // names, in creation order
+  json request = json::object();
+
+  // count teachers named subject + "1", "2", ...
+  std::vector<std::string> Hire(const std::string& subject, int count) {
+    std::vector<std::string> hired;
+    for (int i = 1; i <= count; ++i) {
+      hired.push_back(subject + std::to_string(i));
+      teachers.push_back(hired.back());
+    }
+    return hired;
+  }
+};
+
+int TeachersFor(int periods) {
+  return std::max(1, (periods + kPeriodsPerTeacher - 1) / kPeriodsPerTeacher);
+}
+
+// The teacher of item i of n when the staff share the items in contiguous blocks.
+const std::string& BlockTeacher(const std::vector<std::string>& staff, size_t i, size_t n) {
+  return staff[std::min(staff.size() - 1, i * staff.size() / n)];
+}
+
+json Requirement(int index, const std::string& cls, const std::string& subject,
+                 const std::string& teacher, int periods) {
+  return {{"id", "req_mt_" + std::to_string(index)},
+          {"classGroupId", "c_" + cls},
+          {"subjectId", "s_" + subject},
+          {"teacherId", "t_" + teacher},
+          {"requiredPeriodsPerWeek", periods}};
+}
+
+}  // namespace
+
+json GenerateSolverRequest(const TSolverSchoolShape& shape) {
+  TSchool school;
+  json& r = school.request;
+  for (int g = 1; g <= shape.grades; ++g)
+    for (int n = 1; n <= shape.classesPerGrade; ++n)
+      school.classes.emplace_back(g, std::to_string(g) + "-" + std::to_string(n));
+  const size_t classCount = school.classes.size();
+
+  // Staff: single-class subjects by their total hours, PE in pairs, 技家, TT teachers.
+  std::map<std::string, std::vector<std::string>> staff;
+  for (const char* subject : {"国語", "社会", "数学", "理科", "英語", "音楽", "美術", "技家"}) {
+    int total = 0;
+    for (const auto& [grade, name] : school.classes) total += Hours(subject, grade);
+    staff[subject] = school.Hire(subject, TeachersFor(total));
+  }
+  const int pePairs = shape.grades * ((shape.classesPerGrade + 1) / 2);
+  const int peTeamCount = TeachersFor(pePairs * Hours("体育", 1));
+  staff["体育男"] = school.Hire("体育男", peTeamCount);
+  staff["体育女"] = school.Hire("体育女", peTeamCount);
+  const int ttPeriods = 2 * std::min<int>(shape.classesPerGrade, static_cast<int>(classCount));
+  staff["TT"] = school.Hire("TT", TeachersFor(ttPeriods));
+
+  for (const auto& t : school.teachers)
+    r["teachers"].push_back({{"id", "t_" + t}, {"name", t}, {"shortName", ""}});
+  for (const auto& [grade, name] : school.classes)
+    r["classGroups"].push_back({{"id", "c_" + name}, {"name", name}});
+  for (const auto& s : kCurriculum)
+    r["subjects"].push_back({{"id", std::string("s_") + s.name}, {"name", s.name}});
+  for (int d = 1; d <= 6; ++d)
+    for (int p = 1; p <= 6; ++p) r["timeSlots"].push_back({{"id", SlotId(d, p)}, {"day", d}, {"period", p}});
+
+  // Single-class lessons; each class's homeroom teacher holds its fixed lessons.
+  int requirementIndex = 0;
+  std::vector<std::string> homeroom;
+  std::vector<std::string> homeroomPool;
+  for (const char* subject : {"国語", "社会", "数学", "理科", "英語", "音楽", "美術", "技家"})
+    for (const auto& t : staff[subject]) homeroomPool.push_back(t);
+  for (size_t i = 0; i < classCount; ++i) {
+    const auto& [grade, cls] = school.classes[i];
+    for (const char* subject : {"国語", "社会", "数学", "理科", "英語", "音楽", "美術"})
+      r["requirements"].push_back(Requirement(++requirementIndex, cls, subject,
+                                              BlockTeacher(staff[subject], i, classCount),
+                                              Hours(subject, grade)));
+    homeroom.push_back(homeroomPool[i % homeroomPool.size()]);
+    for (const char* subject : {"学活", "道徳", "総合"})
+      r["requirements"].push_back(
+          Requirement(++requirementIndex, cls, subject, homeroom.back(), Hours(subject, grade)));
+    for (const auto& [subject, slot] : kFixedLessons) {
+      r["initialAssignments"].push_back({{"id", "init_" + cls + "_" + slot},
+                                         {"classGroupId", "c_" + cls},
+                                         {"teacherId", "t_" + homeroom.back()},
+                                         {"roomId", ""},
+                                         {"subjectId", std::string("s_") + subject},
+                                         {"timeSlotId", slot}});
+      r["pinnedClassSlotKeys"].push_back("c_" + cls + "#" + slot);
+    }
+  }
+
+  // Linked lessons: PE for neighbouring classes of a grade, 技家 per class as double periods.
+  int linkedIndex = 0;
+  int pair = 0;
+  for (int g = 1; g <= shape.grades; ++g)
+    for (int n = 1; n <= shape.classesPerGrade; n += 2, ++pair) {
+      json classes = {"c_" + std::to_string(g) + "-" + std::to_string(n)};
+      if (n + 1 <= shape.classesPerGrade) classes.push_back("c_" + std::to_string(g) + "-" + std::to_string(n + 1));
+      r["linkedRequirements"].push_back(
+          {{"id", "req_mr_" + std::to_string(++linkedIndex)},
+           {"subjectId", "s_体育"},
+           {"teacherIds",
+            {"t_" + BlockTeacher(staff["体育男"], pair, pePairs),
+             "t_" + BlockTeacher(staff["体育女"], pair, pePairs)}},
+           {"classGroupIds", classes},
+           {"requiredPeriodsPerWeek", Hours("体育", g)},
+           {"linkedPositionPattern", nullptr}});
+    }
+  for (size_t i = 0; i < classCount; ++i) {
+    const auto& [grade, cls] = school.classes[i];
+    json linked = {{"id", "req_mr_" + std::to_string(++linkedIndex)},
+                   {"subjectId", "s_技家"},
+                   {"teacherIds", {"t_" + BlockTeacher(staff["技家"], i, classCount)}},
+                   {"classGroupIds", {"c_" + cls}},
+                   {"requiredPeriodsPerWeek", Hours("技家", grade)},
+                   {"linkedPositionPattern", nullptr}};
+    // The first class's double period was placed by hand on Wednesday 1-2.
+    if (i == 0 && Hours("技家", grade) >= 2) {
+      linked["linkedPositionPattern"] = "            KK                      ";
+      r["pinnedClassSlotKeys"].push_back("c_" + cls + "#d3p1");
+      r["pinnedClassSlotKeys"].push_back("c_" + cls + "#d3p2");
+    }
+    r["linkedRequirements"].push_back(linked);
+  }
+
+  // Team teaching: a second teacher in one 数学 and one 英語 period of every grade-1 class.
+  int tt = 0;
+  for (size_t i = 0; i < classCount; ++i) {
+    const auto& [grade, cls] = school.classes[i];
+    if (grade != 1) continue;
+    for (const char* subject : {"数学", "英語"})
+      r["ttRequirements"].push_back(
+          {{"id", "TT" + std::to_string(++tt)},
+           {"classGroupId", "c_" + cls},
+           {"subjectId", std::string("s_") + subject},
+           {"ttDisplaySubject", std::string(subject) + "TT"},
+           {"primaryTeacherId", "t_" + BlockTeacher(staff[subject], i, classCount)},
+           {"ttTeacherId", "t_" + BlockTeacher(staff["TT"], tt - 1, ttPeriods)},
+           {"requiredPeriodsPerWeek", 1}});
+  }
+
+  r["fillablePattern"] = json::array();
+  for (int d = 1; d <= 6; ++d)
+    for (int p = 1; p <= 6; ++p) r["fillablePattern"].push_back(Fillable(d, p));
+
+  // Part-time teachers: every seventh is away on Mondays, every seventh from the fourth on
+  // Friday afternoons.
+  r["teacherForbiddenPatterns"] = json::object();
+  for (size_t k = 0; k < school.teachers.size(); ++k) {
+    std::string pattern(34, '.');
+    if (k % 7 == 3) std::fill(pattern.begin(), pattern.begin() + 6, 'X');
+    else if (k % 7 == 6) std::fill(pattern.begin() + 28, pattern.begin() + 30, 'X');
+    else continue;
+    r["teacherForbiddenPatterns"][school.teachers[k]] = pattern + "XX";
+  }
+
+  r["rooms"] = json::array();
+  r["forbiddenInputAliases"] = json::object();
+  r["pinnedSubjectNamesFromFixedTimetable"] = {"学活", "道徳", "総合", "選択"};
+  r["gradeClassCounts"] = json::array();
+  for (int g = 1; g <= 6; ++g) r["gradeClassCounts"].push_back(g <= shape.grades ? shape.classesPerGrade : 0);
+  r["physicalEducationAllowsDoublePeriodSameDay"] = false;
+  r["preferArtAdjacentToGeijutsu"] = false;
+  r["avoidMusicArtGeijutsuSameDay"] = false;
+  r["enforceScienceSameGradeSlotExclusion"] = false;
+  r["randomSeed"] = 0;
+  r["maxTimeSeconds"] = 240;
+  return r;
+}
+
+}  // namespace zarumo::bench
