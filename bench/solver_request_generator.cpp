@@ -66,6 +66,12 @@ const std::string& BlockTeacher(const std::vector<std::string>& staff, size_t i,
   return staff[std::min(staff.size() - 1, i * staff.size() / n)];
 }
 
+// The two PE teachers of joint lesson p: the staff take turns, each with every other colleague.
+json PeTeam(const std::vector<std::string>& pe, int p) {
+  const size_t n = pe.size();
+  return {"t_" + pe[(2 * p) % n], "t_" + pe[(2 * p + 1) % n]};
+}
+
 json Requirement(int index, const std::string& cls, const std::string& subject,
                  const std::string& teacher, int periods) {
   return {{"id", "req_mt_" + std::to_string(index)},
@@ -92,10 +98,10 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
     for (const auto& [grade, name] : school.classes) total += Hours(subject, grade);
     staff[subject] = school.Hire(subject, TeachersFor(total));
   }
+  // Two PE teachers share each joint lesson; a PE teacher also teaches health, so gives about
+  // 12 PE periods a week.
   const int pePairs = shape.grades * ((shape.classesPerGrade + 1) / 2);
-  const int peTeamCount = TeachersFor(pePairs * Hours("体育", 1));
-  staff["体育男"] = school.Hire("体育男", peTeamCount);
-  staff["体育女"] = school.Hire("体育女", peTeamCount);
+  staff["体育"] = school.Hire("体育", std::max(2, (2 * pePairs * Hours("体育", 1) + 11) / 12));
   const int ttPeriods = 2 * std::min<int>(shape.classesPerGrade, static_cast<int>(classCount));
   staff["TT"] = school.Hire("TT", TeachersFor(ttPeriods));
 
@@ -145,9 +151,7 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
       r["linkedRequirements"].push_back(
           {{"id", "req_mr_" + std::to_string(++linkedIndex)},
            {"subjectId", "s_体育"},
-           {"teacherIds",
-            {"t_" + BlockTeacher(staff["体育男"], pair, pePairs),
-             "t_" + BlockTeacher(staff["体育女"], pair, pePairs)}},
+           {"teacherIds", PeTeam(staff["体育"], pair)},
            {"classGroupIds", classes},
            {"requiredPeriodsPerWeek", Hours("体育", g)},
            {"linkedPositionPattern", nullptr}});
@@ -189,15 +193,27 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
   for (int d = 1; d <= 6; ++d)
     for (int p = 1; p <= 6; ++p) r["fillablePattern"].push_back(Fillable(d, p));
 
-  // Part-time teachers: every seventh is away on Mondays, every seventh from the fourth on
-  // Friday afternoons.
+  // Some teachers are away at times: every seventh (with a light load) on Mondays, every seventh
+  // from the fourth on Friday periods 4 and 5.
+  std::map<std::string, int> load;
+  for (const auto& q : r["requirements"])
+    if (!std::string(q["subjectId"]).ends_with("学活") && !std::string(q["subjectId"]).ends_with("道徳") &&
+        !std::string(q["subjectId"]).ends_with("総合"))
+      load[q["teacherId"]] += q["requiredPeriodsPerWeek"].get<int>();
+  for (const auto& l : r["linkedRequirements"])
+    for (const auto& t : l["teacherIds"]) load[t] += l["requiredPeriodsPerWeek"].get<int>();
+  for (const auto& t : r["ttRequirements"]) load[t["ttTeacherId"]] += 1;
   r["teacherForbiddenPatterns"] = json::object();
   for (size_t k = 0; k < school.teachers.size(); ++k) {
+    const std::string& name = school.teachers[k];
     std::string pattern(34, '.');
-    if (k % 7 == 3) std::fill(pattern.begin(), pattern.begin() + 6, 'X');
-    else if (k % 7 == 6) std::fill(pattern.begin() + 28, pattern.begin() + 30, 'X');
-    else continue;
-    r["teacherForbiddenPatterns"][school.teachers[k]] = pattern + "XX";
+    if (k % 7 == 3 && load["t_" + name] <= 14)
+      std::fill(pattern.begin(), pattern.begin() + 6, 'X');
+    else if (k % 7 == 6 && load["t_" + name] <= 18)
+      std::fill(pattern.begin() + 27, pattern.begin() + 29, 'X');
+    else
+      continue;
+    r["teacherForbiddenPatterns"][name] = pattern + "XX";
   }
 
   r["rooms"] = json::array();

@@ -45,6 +45,28 @@ void AddPlacementChoice(TModelContext& c) {
   }
 }
 
+// The tasks of one record with one duration are interchangeable: same pairs, options and
+// groups. Taking them in the order of their start positions, and leaving the later ones
+// unplaced first, excludes no timetable; it only spares the search the relabellings of one
+// timetable, which on a full school week makes the first complete timetable come much sooner.
+void AddInterchangeableTaskOrder(TModelContext& c) {
+  const auto start = [](const TLessonTask& task) {
+    sat::LinearExpr position;
+    for (const TPlacementOption& option : task.options)
+      position.AddTerm(option.flag, option.slots.front() + 1);
+    return position;
+  };
+  const auto& tasks = c.model.tasks;
+  for (size_t i = 0; i + 1 < tasks.size(); ++i) {
+    const TLessonTask& a = tasks[i];
+    const TLessonTask& b = tasks[i + 1];
+    if (a.kind != b.kind || a.record != b.record || a.duration != b.duration) continue;
+    c.builder.AddLessOrEqual(a.unplaced, b.unplaced);
+    if (!a.options.empty())
+      c.builder.AddLessOrEqual(start(a) + 1, start(b)).OnlyEnforceIf(Not(b.unplaced));
+  }
+}
+
 // A class has at most one lesson in a slot.
 void AddClassClash(TModelContext& c) { AtMostOnePerGroup(c.builder, c.groups.classSlot); }
 

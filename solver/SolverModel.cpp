@@ -108,6 +108,7 @@ TSolverModel BuildSolverModel(const TSolverRequest& request) {
 
   CreatePlacementFlags(c);
   AddPlacementChoice(c);
+  AddInterchangeableTaskOrder(c);
   for (const TLessonTask& task : model.tasks)
     for (const TPlacementOption& option : task.options) JoinGroups(c, task, option);
 

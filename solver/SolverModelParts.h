@@ -74,6 +74,7 @@ void AddNotBoth(sat::CpModelBuilder& builder, const std::vector<sat::BoolVar>& f
 
 // Hard rules (SolverHardRules.cpp).
 void AddPlacementChoice(TModelContext& c);
+void AddInterchangeableTaskOrder(TModelContext& c);
 void AddClassClash(TModelContext& c);
 void AddSameSubjectOncePerDay(TModelContext& c);
 void AddOneCoreFamilyPerDay(TModelContext& c);

@@ -130,9 +130,11 @@ int RequirementMetCount(const TSolverRequest& request, const TRequirement& requi
 
 std::vector<TLessonTask> BuildLessonTasks(const TSolverRequest& request, const TWeek& week) {
   std::vector<TLessonTask> tasks;
-  for (const TLinkedRecord& record : request.linked) {
+  for (size_t i = 0; i < request.linked.size(); ++i) {
+    const TLinkedRecord& record = request.linked[i];
     TLessonTask prototype;
     prototype.kind = TTaskKind::kLinked;
+    prototype.record = static_cast<int>(i);
     prototype.subjectId = record.subjectId;
     prototype.subjectName = request.SubjectName(record.subjectId);
     prototype.pairs = record.pairs;
@@ -141,9 +143,11 @@ std::vector<TLessonTask> BuildLessonTasks(const TSolverRequest& request, const T
     AddTasks(request, week, std::move(prototype),
              record.requiredPeriodsPerWeek - LinkedMetCount(request, record), true, tasks);
   }
-  for (const TRequirement& requirement : request.requirements) {
+  for (size_t i = 0; i < request.requirements.size(); ++i) {
+    const TRequirement& requirement = request.requirements[i];
     TLessonTask prototype;
     prototype.kind = TTaskKind::kSingle;
+    prototype.record = static_cast<int>(i);
     prototype.subjectId = requirement.subjectId;
     prototype.subjectName = request.SubjectName(requirement.subjectId);
     prototype.pairs = {{requirement.teacherId, requirement.classGroupId}};

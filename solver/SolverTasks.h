@@ -30,6 +30,7 @@ struct TLessonTask {
   // teachers than classes, the remaining ones as well.
   std::vector<std::string> teachers;
   std::string recordId;
+  int record = 0;  // the record's index among the kept records of its kind
   int duration = 1;
   int index = 0;
   std::string family;

@@ -111,6 +111,22 @@ def main():
     check_message(workdir, "params_all", sat_parameters_pb2.SatParameters)
     check_message(workdir, "params_some", sat_parameters_pb2.SatParameters)
 
+    # A whole timetable model, as the library builds it for a request with every kind of record.
+    request = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fuzz_corpus",
+                           "small_school.json")
+    model_path = os.path.join(workdir, "timetable.bin")
+    subprocess.run([tool, "model", request, model_path], check=True)
+    with open(model_path, "rb") as f:
+        ours = f.read()
+    timetable = cp_model_pb2.CpModelProto.FromString(ours)
+    if timetable.SerializeToString(deterministic=True) != ours:
+        fail("timetable model: bytes differ from the package's serialisation of what it read")
+    kinds = {c.WhichOneof("constraint") for c in timetable.constraints}
+    if not {"bool_or", "at_most_one", "exactly_one", "linear"} <= kinds:
+        fail(f"timetable model: expected every constraint kind, got {sorted(kinds)}")
+    print(f"ok timetable: {len(ours)} bytes, {len(timetable.variables)} variables, "
+          f"{len(timetable.constraints)} constraints")
+
     # A real response from libortools.so.9, decoded by us and by the package.
     with open(os.path.join(workdir, "response.bin"), "rb") as f:
         real = cp_model_pb2.CpSolverResponse.FromString(f.read())

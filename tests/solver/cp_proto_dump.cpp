@@ -2,6 +2,7 @@
 // hold, for cp_proto_conformance.py to check with the ortools package's own modules.
 //   cp_proto_dump encode DIR   models, parameters and a real CP-SAT response into DIR
 //   cp_proto_dump decode FILE  prints our decoding of a CpSolverResponse file as JSON
+//   cp_proto_dump model REQUEST.json OUT  writes the CpModelProto bytes built for a request
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "solver/CpModelBuilder.h"
 #include "solver/CpProtoCodec.h"
 #include "solver/CpSatSolver.h"
+#include "solver/SolverModel.h"
+#include "solver/SolverRequest.h"
 
 extern "C" void SolveCpModelWithParameters(const void* creq, int creq_len, const void* cparams,
                                            int cparams_len, void** cres, int* cres_len);
@@ -191,11 +194,20 @@ int Decode(const std::string& file) {
   return 0;
 }
 
+int Model(const std::string& requestFile, const std::string& out) {
+  std::ifstream in(requestFile, std::ios::binary);
+  const auto request = json::parse(in);
+  const auto model = zarumo::solver::BuildSolverModel(zarumo::solver::ReadSolverRequest(request));
+  Write(out, EncodeCpModel(model.builder.Proto()));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "encode") return Encode(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "decode") return Decode(argv[2]);
-  std::cerr << "usage: cp_proto_dump encode DIR | decode FILE\n";
+  if (argc == 4 && std::string(argv[1]) == "model") return Model(argv[2], argv[3]);
+  std::cerr << "usage: cp_proto_dump encode DIR | decode FILE | model REQUEST.json OUT\n";
   return 2;
 }

@@ -2,6 +2,7 @@
 // the independent verifier inside Solve().
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "SolverTestSupport.h"
@@ -26,6 +27,19 @@ TEST(SolverModel, RequirementTasksCountInitialLessons) {
         {Initial("1-1", "数学", "A", "d1p1"), Initial("1-1", "数学", "A", "d1p1")}}}));
   EXPECT_EQ(response["taskCount"], 3);
   EXPECT_EQ(TaskIds(response), (std::set<std::string>{"mt:r:0", "mt:r:1", "mt:r:2"}));
+}
+
+// The tasks of one record take their slots in order: task 0 the earliest.
+TEST(SolverModel, InterchangeableTasksTakeSlotsInOrder) {
+  const json response = Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 4)}},
+                                            {"fillablePattern", OpenDays(3)}}));
+  std::map<std::string, int> positionOf;
+  for (const auto& a : response["assignments"])
+    positionOf[a["id"].get<std::string>().substr(0, 6)] = Position(a["timeSlotId"]);
+  ASSERT_EQ(positionOf.size(), 3u);
+  EXPECT_LT(positionOf["mt:r:0"], positionOf["mt:r:1"]);
+  EXPECT_LT(positionOf["mt:r:1"], positionOf["mt:r:2"]);
+  EXPECT_EQ(RemainingCount(response, "mt", "1-1", "s_数学"), 1);  // the last task stays unplaced
 }
 
 TEST(SolverModel, TeamTeachingInitialLessonOnlyMakesCellsBusy) {
