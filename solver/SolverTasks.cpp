@@ -100,10 +100,11 @@ std::vector<int> TaskDurations(const std::string& subjectName, int remaining,
 int LinkedMetCount(const TSolverRequest& request, const TLinkedRecord& record) {
   const std::set<TLessonSlot> lessons = CountingInitialLessons(request);
   std::set<std::string> metSlots;
-  for (const auto& [classId, subjectId, teacherId, slotId] : lessons) {
+  for (const auto& lesson : lessons) {
     const TPair& first = record.pairs.front();
-    if (classId != first.classGroupId || subjectId != record.subjectId ||
-        teacherId != first.teacherId)
+    const std::string& slotId = std::get<3>(lesson);
+    if (std::get<0>(lesson) != first.classGroupId || std::get<1>(lesson) != record.subjectId ||
+        std::get<2>(lesson) != first.teacherId)
       continue;
     const bool everyPair = std::all_of(record.pairs.begin(), record.pairs.end(), [&](const TPair& p) {
       return lessons.contains({p.classGroupId, record.subjectId, p.teacherId, slotId});
