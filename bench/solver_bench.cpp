@@ -58,19 +58,21 @@ void ReportModelBuilding(const json& request, const std::string& modelFile) {
     tasks = model.tasks.size();
     options = static_cast<size_t>(model.TotalPlacementOptions());
     if (i == 0 && !modelFile.empty())
-      std::ofstream(modelFile, std::ios::binary) << zarumo::sat::EncodeCpModel(model.builder.Proto());
+      std::ofstream(modelFile, std::ios::binary)
+          << zarumo::sat::EncodeCpModel(model.builder.Proto());
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
-  std::printf("  model: %zu tasks, %zu placement options, %zu variables, %zu constraints, "
-              "%.1f MB encoded\n",
-              tasks, options, variables, constraints, bytes / 1e6);
-  std::printf("  model building (median of %d): read %.1f ms + build %.1f ms = %.1f ms; "
-              "encoding %.1f ms\n",
-              kRuns, median(readMs), median(buildMs), median(readMs) + median(buildMs),
-              median(encodeMs));
+  std::printf(
+      "  model: %zu tasks, %zu placement options, %zu variables, %zu constraints, "
+      "%.1f MB encoded\n",
+      tasks, options, variables, constraints, bytes / 1e6);
+  std::printf(
+      "  model building (median of %d): read %.1f ms + build %.1f ms = %.1f ms; "
+      "encoding %.1f ms\n",
+      kRuns, median(readMs), median(buildMs), median(readMs) + median(buildMs), median(encodeMs));
 }
 
 json SolveOnce(json request, double seconds) {
@@ -127,13 +129,17 @@ bool ParseArguments(int argc, char** argv, TOptions& options) {
       options.full = true;
     } else if (arg == "--classes" && hasValue) {
       const std::string v = argv[++i];
-      if (v == "12") options.classesPerGrade = {4};
-      else if (v == "36") options.classesPerGrade = {12};
-      else if (v != "all") return false;
+      if (v == "12")
+        options.classesPerGrade = {4};
+      else if (v == "36")
+        options.classesPerGrade = {12};
+      else if (v != "all")
+        return false;
     } else if (arg == "--ladder" && hasValue) {
       options.ladder.clear();
       std::stringstream list(argv[++i]);
-      for (std::string item; std::getline(list, item, ',');) options.ladder.push_back(std::stod(item));
+      for (std::string item; std::getline(list, item, ',');)
+        options.ladder.push_back(std::stod(item));
     } else if (arg == "--write" && hasValue) {
       options.writeDir = argv[++i];
     } else {
@@ -156,11 +162,12 @@ int main(int argc, char** argv) {
   for (int perGrade : options.classesPerGrade) {
     const json request = zarumo::bench::GenerateSolverRequest({3, perGrade});
     const std::string label = std::to_string(3 * perGrade) + "_classes";
-    std::printf("\n%d-class school: %zu teachers, %zu requirements, %zu linked, %zu team-teaching, "
-                "%zu bytes of request\n",
-                3 * perGrade, request["teachers"].size(), request["requirements"].size(),
-                request["linkedRequirements"].size(), request["ttRequirements"].size(),
-                request.dump().size());
+    std::printf(
+        "\n%d-class school: %zu teachers, %zu requirements, %zu linked, %zu team-teaching, "
+        "%zu bytes of request\n",
+        3 * perGrade, request["teachers"].size(), request["requirements"].size(),
+        request["linkedRequirements"].size(), request["ttRequirements"].size(),
+        request.dump().size());
     if (!options.writeDir.empty())
       std::ofstream(options.writeDir + "/" + label + "_request.json") << request.dump();
     ReportModelBuilding(request, options.writeDir.empty()

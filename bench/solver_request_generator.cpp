@@ -20,10 +20,10 @@ struct TSubjectHours {
 
 // The standard weekly hours; 体育 is taught jointly, 技家 as double periods, and 学活, 道徳 and
 // 総合 are fixed by hand.
-const TSubjectHours kCurriculum[] = {
-    {"国語", {4, 4, 3}}, {"社会", {3, 3, 4}}, {"数学", {4, 3, 4}}, {"理科", {3, 4, 4}},
-    {"英語", {4, 4, 4}}, {"音楽", {1, 1, 1}}, {"美術", {1, 1, 1}}, {"体育", {3, 3, 3}},
-    {"技家", {2, 2, 1}}, {"学活", {1, 1, 1}}, {"道徳", {1, 1, 1}}, {"総合", {2, 2, 2}}};
+const TSubjectHours kCurriculum[] = {{"国語", {4, 4, 3}}, {"社会", {3, 3, 4}}, {"数学", {4, 3, 4}},
+                                     {"理科", {3, 4, 4}}, {"英語", {4, 4, 4}}, {"音楽", {1, 1, 1}},
+                                     {"美術", {1, 1, 1}}, {"体育", {3, 3, 3}}, {"技家", {2, 2, 1}},
+                                     {"学活", {1, 1, 1}}, {"道徳", {1, 1, 1}}, {"総合", {2, 2, 2}}};
 
 // Where the fixed lessons stand in every class: 道徳 Mon 6, 総合 Thu 5-6, 学活 Fri 6.
 const std::pair<const char*, const char*> kFixedLessons[] = {
@@ -39,7 +39,9 @@ std::string SlotId(int day, int period) {
   return "d" + std::to_string(day) + "p" + std::to_string(period);
 }
 
-bool Fillable(int day, int period) { return day <= 5 && !(day == 3 && period == 6); }
+bool Fillable(int day, int period) {
+  return day <= 5 && !(day == 3 && period == 6);
+}
 
 struct TSchool {
   std::vector<std::pair<int, std::string>> classes;  // (grade, name)
@@ -112,7 +114,8 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
   for (const auto& s : kCurriculum)
     r["subjects"].push_back({{"id", std::string("s_") + s.name}, {"name", s.name}});
   for (int d = 1; d <= 6; ++d)
-    for (int p = 1; p <= 6; ++p) r["timeSlots"].push_back({{"id", SlotId(d, p)}, {"day", d}, {"period", p}});
+    for (int p = 1; p <= 6; ++p)
+      r["timeSlots"].push_back({{"id", SlotId(d, p)}, {"day", d}, {"period", p}});
 
   // Single-class lessons; each class's homeroom teacher holds its fixed lessons.
   int requirementIndex = 0;
@@ -147,14 +150,14 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
   for (int g = 1; g <= shape.grades; ++g)
     for (int n = 1; n <= shape.classesPerGrade; n += 2, ++pair) {
       json classes = {"c_" + std::to_string(g) + "-" + std::to_string(n)};
-      if (n + 1 <= shape.classesPerGrade) classes.push_back("c_" + std::to_string(g) + "-" + std::to_string(n + 1));
-      r["linkedRequirements"].push_back(
-          {{"id", "req_mr_" + std::to_string(++linkedIndex)},
-           {"subjectId", "s_体育"},
-           {"teacherIds", PeTeam(staff["体育"], pair)},
-           {"classGroupIds", classes},
-           {"requiredPeriodsPerWeek", Hours("体育", g)},
-           {"linkedPositionPattern", nullptr}});
+      if (n + 1 <= shape.classesPerGrade)
+        classes.push_back("c_" + std::to_string(g) + "-" + std::to_string(n + 1));
+      r["linkedRequirements"].push_back({{"id", "req_mr_" + std::to_string(++linkedIndex)},
+                                         {"subjectId", "s_体育"},
+                                         {"teacherIds", PeTeam(staff["体育"], pair)},
+                                         {"classGroupIds", classes},
+                                         {"requiredPeriodsPerWeek", Hours("体育", g)},
+                                         {"linkedPositionPattern", nullptr}});
     }
   for (size_t i = 0; i < classCount; ++i) {
     const auto& [grade, cls] = school.classes[i];
@@ -197,7 +200,8 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
   // from the fourth on Friday periods 4 and 5.
   std::map<std::string, int> load;
   for (const auto& q : r["requirements"])
-    if (!std::string(q["subjectId"]).ends_with("学活") && !std::string(q["subjectId"]).ends_with("道徳") &&
+    if (!std::string(q["subjectId"]).ends_with("学活") &&
+        !std::string(q["subjectId"]).ends_with("道徳") &&
         !std::string(q["subjectId"]).ends_with("総合"))
       load[q["teacherId"]] += q["requiredPeriodsPerWeek"].get<int>();
   for (const auto& l : r["linkedRequirements"])
@@ -220,7 +224,8 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
   r["forbiddenInputAliases"] = json::object();
   r["pinnedSubjectNamesFromFixedTimetable"] = {"学活", "道徳", "総合", "選択"};
   r["gradeClassCounts"] = json::array();
-  for (int g = 1; g <= 6; ++g) r["gradeClassCounts"].push_back(g <= shape.grades ? shape.classesPerGrade : 0);
+  for (int g = 1; g <= 6; ++g)
+    r["gradeClassCounts"].push_back(g <= shape.grades ? shape.classesPerGrade : 0);
   r["physicalEducationAllowsDoublePeriodSameDay"] = false;
   r["preferArtAdjacentToGeijutsu"] = false;
   r["avoidMusicArtGeijutsuSameDay"] = false;

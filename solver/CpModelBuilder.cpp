@@ -7,7 +7,8 @@
 namespace zarumo::sat {
 namespace {
 
-// Merges repeated variables and drops zero coefficients, so every linear term names a variable once.
+// Merges repeated variables and drops zero coefficients, so every linear term names a variable
+// once.
 void CanonicalTerms(const LinearExpr& expr, std::vector<int32_t>& vars,
                     std::vector<int64_t>& coeffs) {
   const auto& v = expr.variables();
@@ -47,8 +48,12 @@ LinearExpr LinearExpr::Sum(std::span<const IntVar> vars) {
   return e;
 }
 
-LinearExpr LinearExpr::Term(BoolVar var, int64_t coeff) { return LinearExpr().AddTerm(var, coeff); }
-LinearExpr LinearExpr::Term(IntVar var, int64_t coeff) { return LinearExpr().AddTerm(var, coeff); }
+LinearExpr LinearExpr::Term(BoolVar var, int64_t coeff) {
+  return LinearExpr().AddTerm(var, coeff);
+}
+LinearExpr LinearExpr::Term(IntVar var, int64_t coeff) {
+  return LinearExpr().AddTerm(var, coeff);
+}
 
 LinearExpr& LinearExpr::AddTerm(BoolVar var, int64_t coeff) {
   if (var.index() >= 0) {
@@ -88,9 +93,15 @@ LinearExpr& LinearExpr::operator*=(int64_t factor) {
   return *this;
 }
 
-LinearExpr operator+(LinearExpr lhs, const LinearExpr& rhs) { return lhs += rhs; }
-LinearExpr operator-(LinearExpr lhs, const LinearExpr& rhs) { return lhs -= rhs; }
-LinearExpr operator*(LinearExpr expr, int64_t factor) { return expr *= factor; }
+LinearExpr operator+(LinearExpr lhs, const LinearExpr& rhs) {
+  return lhs += rhs;
+}
+LinearExpr operator-(LinearExpr lhs, const LinearExpr& rhs) {
+  return lhs -= rhs;
+}
+LinearExpr operator*(LinearExpr expr, int64_t factor) {
+  return expr *= factor;
+}
 
 Constraint Constraint::OnlyEnforceIf(BoolVar literal) {
   FModel->constraints[FIndex].enforcement_literal.push_back(literal.index());
@@ -134,9 +145,15 @@ Constraint CpModelBuilder::AddLinear(const LinearExpr& left, const LinearExpr& r
   constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
   switch (relation) {
-    case Relation::kEqual: c.linear.domain = {rhs, rhs}; break;
-    case Relation::kGreaterOrEqual: c.linear.domain = {rhs, kMax}; break;
-    case Relation::kLessOrEqual: c.linear.domain = {kMin, rhs}; break;
+    case Relation::kEqual:
+      c.linear.domain = {rhs, rhs};
+      break;
+    case Relation::kGreaterOrEqual:
+      c.linear.domain = {rhs, kMax};
+      break;
+    case Relation::kLessOrEqual:
+      c.linear.domain = {kMin, rhs};
+      break;
   }
   FModel.constraints.push_back(std::move(c));
   return Constraint(&FModel, FModel.constraints.size() - 1);

@@ -41,7 +41,9 @@ class BoolVar {
   int FIndex = 0;
 };
 
-inline BoolVar Not(BoolVar x) { return x.Not(); }
+inline BoolVar Not(BoolVar x) {
+  return x.Not();
+}
 
 class IntVar {
  public:
@@ -58,8 +60,8 @@ class IntVar {
 class LinearExpr {
  public:
   LinearExpr() = default;
-  LinearExpr(BoolVar var) { AddTerm(var, 1); }  // NOLINT: implicit as in OR-Tools
-  LinearExpr(IntVar var) { AddTerm(var, 1); }   // NOLINT
+  LinearExpr(BoolVar var) { AddTerm(var, 1); }           // NOLINT: implicit as in OR-Tools
+  LinearExpr(IntVar var) { AddTerm(var, 1); }            // NOLINT
   LinearExpr(int64_t constant) : FConstant(constant) {}  // NOLINT
 
   static LinearExpr Sum(std::span<const BoolVar> vars);

@@ -1,7 +1,7 @@
 #pragma once
-// The subset of CP-SAT's protocol-buffer messages that the solver library writes and reads, as plain
-// structs. Field names follow ortools/sat/cp_model.proto and sat_parameters.proto; the wire format
-// is CpProtoCodec's business.
+// The subset of CP-SAT's protocol-buffer messages that the solver library writes and reads, as
+// plain structs. Field names follow ortools/sat/cp_model.proto and sat_parameters.proto; the wire
+// format is CpProtoCodec's business.
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 
 namespace zarumo::sat {
 
-// A variable's domain as sorted, disjoint [min, max] pairs flattened: {min0, max0, min1, max1, ...}.
+// A variable's domain: sorted, disjoint [min, max] intervals, flattened as min0, max0, min1, ...
 struct IntegerVariableProto {
   std::string name;
   std::vector<int64_t> domain;
@@ -60,7 +60,13 @@ struct SatParameters {
   std::optional<int32_t> num_workers;
 };
 
-enum class CpSolverStatus { kUnknown = 0, kModelInvalid = 1, kFeasible = 2, kInfeasible = 3, kOptimal = 4 };
+enum class CpSolverStatus {
+  kUnknown = 0,
+  kModelInvalid = 1,
+  kFeasible = 2,
+  kInfeasible = 3,
+  kOptimal = 4
+};
 
 // CP-SAT's own names of the statuses ("UNKNOWN", "OPTIMAL", ...).
 std::string CpSolverStatusName(CpSolverStatus status);

@@ -15,8 +15,7 @@ namespace variable_field {
 constexpr int kName = 1, kDomain = 2;
 }
 namespace constraint_field {
-constexpr int kEnforcementLiteral = 2, kBoolOr = 3, kLinear = 12, kAtMostOne = 26,
-              kExactlyOne = 29;
+constexpr int kEnforcementLiteral = 2, kBoolOr = 3, kLinear = 12, kAtMostOne = 26, kExactlyOne = 29;
 }
 namespace bool_argument_field {
 constexpr int kLiterals = 1;
@@ -29,8 +28,7 @@ constexpr int kVars = 1, kOffset = 2, kCoeffs = 4;
 }
 namespace params_field {
 constexpr int kRandomSeed = 31, kMaxTimeInSeconds = 36, kLogSearchProgress = 41,
-              kCpModelPresolve = 86, kLinearizationLevel = 90, kRepairHint = 167,
-              kNumWorkers = 206;
+              kCpModelPresolve = 86, kLinearizationLevel = 90, kRepairHint = 167, kNumWorkers = 206;
 }
 namespace response_field {
 constexpr int kStatus = 1, kSolution = 2, kObjectiveValue = 3, kBestObjectiveBound = 4,
@@ -163,11 +161,20 @@ class WireReader {
   }
   void Skip(uint32_t type) {
     switch (type) {
-      case kVarint: Varint(); break;
-      case kFixed64: Fixed(8); break;
-      case kLengthDelimited: LengthDelimited(); break;
-      case kFixed32: Fixed(4); break;
-      default: Fail("unsupported wire type");
+      case kVarint:
+        Varint();
+        break;
+      case kFixed64:
+        Fixed(8);
+        break;
+      case kLengthDelimited:
+        LengthDelimited();
+        break;
+      case kFixed32:
+        Fixed(4);
+        break;
+      default:
+        Fail("unsupported wire type");
     }
   }
   [[noreturn]] static void Fail(const char* what) {
@@ -181,11 +188,16 @@ class WireReader {
 
 CpSolverStatus StatusFromWire(uint64_t value) {
   switch (static_cast<int32_t>(value)) {
-    case 1: return CpSolverStatus::kModelInvalid;
-    case 2: return CpSolverStatus::kFeasible;
-    case 3: return CpSolverStatus::kInfeasible;
-    case 4: return CpSolverStatus::kOptimal;
-    default: return CpSolverStatus::kUnknown;
+    case 1:
+      return CpSolverStatus::kModelInvalid;
+    case 2:
+      return CpSolverStatus::kFeasible;
+    case 3:
+      return CpSolverStatus::kInfeasible;
+    case 4:
+      return CpSolverStatus::kOptimal;
+    default:
+      return CpSolverStatus::kUnknown;
   }
 }
 
@@ -193,11 +205,16 @@ CpSolverStatus StatusFromWire(uint64_t value) {
 
 std::string CpSolverStatusName(CpSolverStatus status) {
   switch (status) {
-    case CpSolverStatus::kModelInvalid: return "MODEL_INVALID";
-    case CpSolverStatus::kFeasible: return "FEASIBLE";
-    case CpSolverStatus::kInfeasible: return "INFEASIBLE";
-    case CpSolverStatus::kOptimal: return "OPTIMAL";
-    case CpSolverStatus::kUnknown: break;
+    case CpSolverStatus::kModelInvalid:
+      return "MODEL_INVALID";
+    case CpSolverStatus::kFeasible:
+      return "FEASIBLE";
+    case CpSolverStatus::kInfeasible:
+      return "INFEASIBLE";
+    case CpSolverStatus::kOptimal:
+      return "OPTIMAL";
+    case CpSolverStatus::kUnknown:
+      break;
   }
   return "UNKNOWN";
 }

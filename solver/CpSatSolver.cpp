@@ -25,13 +25,13 @@ CpSolverResponse SolveWithParameters(const CpModelProto& model, const SatParamet
   void* responseBytes = nullptr;
   int responseLength = 0;
   SolveCpModelWithParameters(modelBytes.data(), static_cast<int>(modelBytes.size()),
-                             paramBytes.data(), static_cast<int>(paramBytes.size()),
-                             &responseBytes, &responseLength);
+                             paramBytes.data(), static_cast<int>(paramBytes.size()), &responseBytes,
+                             &responseLength);
   const std::unique_ptr<void, decltype(&std::free)> owned(responseBytes, &std::free);
   if (responseLength < 0 || (responseBytes == nullptr && responseLength > 0))
     throw std::runtime_error("CP-SAT returned no response");
-  return DecodeCpSolverResponse(
-      std::string_view(static_cast<const char*>(responseBytes), static_cast<size_t>(responseLength)));
+  return DecodeCpSolverResponse(std::string_view(static_cast<const char*>(responseBytes),
+                                                 static_cast<size_t>(responseLength)));
 }
 
 }  // namespace zarumo::sat

@@ -68,7 +68,9 @@ void AddInterchangeableTaskOrder(TModelContext& c) {
 }
 
 // A class has at most one lesson in a slot.
-void AddClassClash(TModelContext& c) { AtMostOnePerGroup(c.builder, c.groups.classSlot); }
+void AddClassClash(TModelContext& c) {
+  AtMostOnePerGroup(c.builder, c.groups.classSlot);
+}
 
 // A class has a subject at most once a day (a double period counts once). PE with the 2+1 option
 // may fill two periods a day, as a double period or as two singles, never more.
@@ -151,16 +153,16 @@ void AddTeamTeaching(TModelContext& c) {
       const bool fixed = fixedLessons.contains(baseKey) || fixedLessons.contains(ownKey);
       const auto baseGroup = c.groups.lessonKey.find(baseKey);
       const auto ownGroup = c.groups.lessonKey.find(ownKey);
-      const bool possible = baseGroup != c.groups.lessonKey.end() ||
-                            ownGroup != c.groups.lessonKey.end();
+      const bool possible =
+          baseGroup != c.groups.lessonKey.end() || ownGroup != c.groups.lessonKey.end();
       if (!fixed && !possible) continue;
       if (r.teacherBusy.contains({tt.ttTeacherId, s}) ||
           r.teacherForbidden.contains({tt.ttTeacherId, s}))
         continue;
       const sat::BoolVar flag = c.builder.NewBoolVar();
       if (!fixed) {
-        const auto& lesson = baseGroup != c.groups.lessonKey.end() ? baseGroup->second
-                                                                   : ownGroup->second;
+        const auto& lesson =
+            baseGroup != c.groups.lessonKey.end() ? baseGroup->second : ownGroup->second;
         c.builder.AddGreaterOrEqual(sat::LinearExpr::Sum(Distinct(lesson)), 1).OnlyEnforceIf(flag);
       }
       c.groups.teacherSlot[{tt.ttTeacherId, s}].push_back(flag);
@@ -181,7 +183,9 @@ void AddTeamTeaching(TModelContext& c) {
 }
 
 // A teacher is in one place at a time, team teaching included.
-void AddTeacherClash(TModelContext& c) { AtMostOnePerGroup(c.builder, c.groups.teacherSlot); }
+void AddTeacherClash(TModelContext& c) {
+  AtMostOnePerGroup(c.builder, c.groups.teacherSlot);
+}
 
 // A lesson has at most one second teacher of a team-teaching subject.
 void AddOneSecondTeacherPerLesson(TModelContext& c) {

@@ -64,8 +64,12 @@ int32_t ZarumoSolveJson(const char* requestJson, char** responseJson, char** err
   }
 }
 
-void ZarumoSolverFree(void* p) { std::free(p); }
+void ZarumoSolverFree(void* p) {
+  std::free(p);
+}
 
-const char* ZarumoSolverVersion(void) { return zarumo::solver::kSolverVersion; }
+const char* ZarumoSolverVersion(void) {
+  return zarumo::solver::kSolverVersion;
+}
 
 }  // extern "C"

@@ -28,7 +28,9 @@ void RequireObject(const Json& record) {
   if (!record.is_object()) ThrowTypeError("object", record);
 }
 
-std::string TextValue(const Json& value) { return value.get<std::string>(); }
+std::string TextValue(const Json& value) {
+  return value.get<std::string>();
+}
 
 std::string TextMember(const Json& record, const char* key) {
   const Json* value = Find(record, key);

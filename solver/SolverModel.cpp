@@ -43,7 +43,8 @@ void JoinGroups(TModelContext& c, const TLessonTask& task, const TPlacementOptio
     for (int s : option.slots) {
       g.classSlot[{cls, s}].push_back(flag);
       g.lessonKey[{cls, task.subjectId, pair.teacherId, s}].push_back(flag);
-      if (!aliasSubjectId.empty()) g.lessonKey[{cls, aliasSubjectId, pair.teacherId, s}].push_back(flag);
+      if (!aliasSubjectId.empty())
+        g.lessonKey[{cls, aliasSubjectId, pair.teacherId, s}].push_back(flag);
     }
     g.classDaySubject[{cls, day, task.subjectName}].push_back({flag, task.duration});
     if (task.core) g.classDayFamily[{cls, day, task.family}].push_back(flag);

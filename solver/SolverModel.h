@@ -26,7 +26,7 @@ struct TSolverCounters {
 };
 
 struct TTeamTeachingVars {
-  size_t record = 0;                               // index into TSolverRequest::teamTeaching
+  size_t record = 0;                                // index into TSolverRequest::teamTeaching
   std::vector<std::pair<int, sat::BoolVar>> flags;  // (position, TT flag), in slot order
   sat::IntVar missing;
 };

@@ -144,8 +144,7 @@ std::vector<TLinkedRecord> ReadLinkedRecords(const Json& request, TSolverRequest
     for (auto& t : TextArrayMember(record, "teacherIds"))
       if (!t.empty()) l.teacherIds.push_back(std::move(t));
     l.requiredPeriodsPerWeek = PeriodsMember(record);
-    if (const auto it = record.find("linkedPositionPattern");
-        it != record.end() && it->is_string())
+    if (const auto it = record.find("linkedPositionPattern"); it != record.end() && it->is_string())
       l.linkedPositionPattern = it->get<std::string>();
     l.pairs = FormPairs(l.classGroupIds, l.teacherIds);
     if (l.linkedPositionPattern && !l.pairs.empty()) {
@@ -177,9 +176,13 @@ std::vector<TTeamTeachingRecord> ReadTeamTeaching(const Json& request) {
   std::vector<TTeamTeachingRecord> records;
   if (const Json* array = ArrayMember(request, "ttRequirements"))
     for (const Json& record : *array)
-      records.push_back({TextMember(record, "id"), TextMember(record, "classGroupId"),
-                         TextMember(record, "subjectId"), TextMember(record, "primaryTeacherId"),
-                         TextMember(record, "ttTeacherId"), PeriodsMember(record), {}});
+      records.push_back({TextMember(record, "id"),
+                         TextMember(record, "classGroupId"),
+                         TextMember(record, "subjectId"),
+                         TextMember(record, "primaryTeacherId"),
+                         TextMember(record, "ttTeacherId"),
+                         PeriodsMember(record),
+                         {}});
   return records;
 }
 
@@ -207,8 +210,7 @@ void ApplyFilters(TSolverRequest& r, std::vector<TLinkedRecord> linked,
       r.requirements.push_back(std::move(q));
 
   for (auto& t : teamTeaching) {
-    if (t.requiredPeriodsPerWeek <= 0 || t.classGroupId.empty() || t.ttTeacherId.empty())
-      continue;
+    if (t.requiredPeriodsPerWeek <= 0 || t.classGroupId.empty() || t.ttTeacherId.empty()) continue;
     t.baseSubjectId = BaseSubjectId(r, t.subjectId);
     r.teamTeaching.push_back(std::move(t));
   }
@@ -216,13 +218,19 @@ void ApplyFilters(TSolverRequest& r, std::vector<TLinkedRecord> linked,
 
 }  // namespace
 
-bool IsPlacedLessonMark(char32_t c) { return c == U'&' || c == U'K' || c == U'k'; }
+bool IsPlacedLessonMark(char32_t c) {
+  return c == U'&' || c == U'K' || c == U'k';
+}
 
 std::vector<char32_t> PatternCharacters(const std::string& pattern) {
   std::vector<char32_t> chars;
   for (size_t i = 0; i < pattern.size() && chars.size() < kSlotPositions;) {
     const auto lead = static_cast<unsigned char>(pattern[i]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const size_t length = lead < 0x80    ? 1
+                          : lead >= 0xF0 ? 4
+                          : lead >= 0xE0 ? 3
+                          : lead >= 0xC0 ? 2
+                                         : 1;
     // Only ASCII marks matter; any other character just takes its one position.
     chars.push_back(length == 1 ? static_cast<char32_t>(lead) : U'\uFFFD');
     i += std::min(length, pattern.size() - i);
@@ -265,8 +273,8 @@ TSolverRequest ReadSolverRequest(const Json& request) {
   }
   if (const Json* array = ArrayMember(request, "teachers"))
     for (const Json& record : *array)
-      r.teachers.push_back({TextMember(record, "id"), TextMember(record, "name"),
-                            TextMember(record, "shortName")});
+      r.teachers.push_back(
+          {TextMember(record, "id"), TextMember(record, "name"), TextMember(record, "shortName")});
   r.subjectDerivations = TextObjectMember(request, "subjectDerivationsByName");
 
   const TTeacherKeys keys(r.teachers);

@@ -75,7 +75,7 @@ struct TSolverRequest {
   std::vector<TLinkedRecord> linked;  // kept records, request order
   std::set<std::string> pinnedSubjectNames;
   bool peDoublePeriod = false;
-  std::vector<TRequirement> requirements;  // kept records
+  std::vector<TRequirement> requirements;         // kept records
   std::vector<TTeamTeachingRecord> teamTeaching;  // kept records
   bool avoidMusicArtGeijutsuSameDay = false;
   bool preferArtAdjacentToGeijutsu = false;

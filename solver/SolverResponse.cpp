@@ -136,8 +136,7 @@ Json BuildSolverResponse(const TSolverRequest& request, const TSolverModel& mode
   response["requiredCount"] = requiredCount;
   response["placedCount"] = placedCount;
   response["unscheduledCount"] = unscheduledCount;
-  response["fillRate"] =
-      requiredCount < 1 ? 1.0 : static_cast<double>(placedCount) / requiredCount;
+  response["fillRate"] = requiredCount < 1 ? 1.0 : static_cast<double>(placedCount) / requiredCount;
   response["reason"] = reason;
   return response;
 }

@@ -25,11 +25,21 @@ std::string_view StripSubjectPrefix(std::string_view subjectId) {
   return subjectId;
 }
 
-bool IsFixedSubjectName(std::string_view name) { return OneOf(name, kFixed); }
-bool IsCoreSubjectName(std::string_view name) { return OneOf(name, kCore); }
-bool IsScienceName(std::string_view name) { return OneOf(name, kScience); }
-bool IsArtsSubjectName(std::string_view name) { return OneOf(name, kArts); }
-bool EndsWithTT(std::string_view name) { return name.ends_with("TT"); }
+bool IsFixedSubjectName(std::string_view name) {
+  return OneOf(name, kFixed);
+}
+bool IsCoreSubjectName(std::string_view name) {
+  return OneOf(name, kCore);
+}
+bool IsScienceName(std::string_view name) {
+  return OneOf(name, kScience);
+}
+bool IsArtsSubjectName(std::string_view name) {
+  return OneOf(name, kArts);
+}
+bool EndsWithTT(std::string_view name) {
+  return name.ends_with("TT");
+}
 
 std::string SubjectFamily(const std::string& name,
                           const std::map<std::string, std::string>& derivations) {

@@ -67,7 +67,8 @@ void AddTasks(const TSolverRequest& request, const TWeek& week, TLessonTask prot
   const std::vector<int> durations =
       mayDouble ? TaskDurations(prototype.subjectName, remaining, request.peDoublePeriod)
                 : std::vector<int>(static_cast<size_t>(remaining), 1);
-  const std::string prefix = std::string(TaskKindText(prototype.kind)) + ":" + prototype.recordId + ":";
+  const std::string prefix =
+      std::string(TaskKindText(prototype.kind)) + ":" + prototype.recordId + ":";
   for (size_t k = 0; k < durations.size(); ++k) {
     TLessonTask task = prototype;
     task.id = prefix + std::to_string(k);
@@ -80,10 +81,11 @@ void AddTasks(const TSolverRequest& request, const TWeek& week, TLessonTask prot
 
 }  // namespace
 
-const char* TaskKindText(TTaskKind kind) { return kind == TTaskKind::kLinked ? "mr" : "mt"; }
+const char* TaskKindText(TTaskKind kind) {
+  return kind == TTaskKind::kLinked ? "mr" : "mt";
+}
 
-std::vector<int> TaskDurations(const std::string& subjectName, int remaining,
-                               bool peDoublePeriod) {
+std::vector<int> TaskDurations(const std::string& subjectName, int remaining, bool peDoublePeriod) {
   std::vector<int> durations;
   if (subjectName == kTechHomeName && remaining > 1) {
     durations.assign(static_cast<size_t>(remaining / 2), 2);
@@ -106,9 +108,10 @@ int LinkedMetCount(const TSolverRequest& request, const TLinkedRecord& record) {
     if (std::get<0>(lesson) != first.classGroupId || std::get<1>(lesson) != record.subjectId ||
         std::get<2>(lesson) != first.teacherId)
       continue;
-    const bool everyPair = std::all_of(record.pairs.begin(), record.pairs.end(), [&](const TPair& p) {
-      return lessons.contains({p.classGroupId, record.subjectId, p.teacherId, slotId});
-    });
+    const bool everyPair =
+        std::all_of(record.pairs.begin(), record.pairs.end(), [&](const TPair& p) {
+          return lessons.contains({p.classGroupId, record.subjectId, p.teacherId, slotId});
+        });
     if (everyPair) metSlots.insert(slotId);
   }
   // A lesson placed by hand reaches the request only through the record's own pattern.

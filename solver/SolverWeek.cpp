@@ -14,9 +14,13 @@ std::vector<TSlot> StandardWeek() {
   return week;
 }
 
-bool IsMorningPeriod(int period) { return period >= 1 && period <= 4; }
+bool IsMorningPeriod(int period) {
+  return period >= 1 && period <= 4;
+}
 
-bool SameHalfDay(int periodA, int periodB) { return (periodA <= 4) == (periodB <= 4); }
+bool SameHalfDay(int periodA, int periodB) {
+  return (periodA <= 4) == (periodB <= 4);
+}
 
 TWeek BuildWeek(const std::vector<TSlot>& slots, const std::vector<bool>& fillable) {
   TWeek week;
@@ -31,9 +35,8 @@ TWeek BuildWeek(const std::vector<TSlot>& slots, const std::vector<bool>& fillab
     week.usableByDay[s.day].push_back(s.position);
   }
   for (auto& [day, positions] : week.usableByDay) {
-    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-      return slots[a].period < slots[b].period;
-    });
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](int a, int b) { return slots[a].period < slots[b].period; });
     for (size_t i = 0; i + 1 < positions.size(); ++i) {
       const TSlot& first = slots[positions[i]];
       const TSlot& second = slots[positions[i + 1]];

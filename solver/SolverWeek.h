@@ -26,10 +26,10 @@ bool IsMorningPeriod(int period);
 bool SameHalfDay(int periodA, int periodB);
 
 struct TWeek {
-  std::vector<TSlot> slots;     // indexed by position
-  std::vector<int> usable;      // positions that may hold lessons, ascending
-  std::vector<bool> isUsable;   // by position
-  std::map<int, std::vector<int>> usableByDay;  // day -> usable positions sorted by period
+  std::vector<TSlot> slots;                      // indexed by position
+  std::vector<int> usable;                       // positions that may hold lessons, ascending
+  std::vector<bool> isUsable;                    // by position
+  std::map<int, std::vector<int>> usableByDay;   // day -> usable positions sorted by period
   std::vector<std::pair<int, int>> doublePairs;  // (first, second) positions of double periods
 };
 

@@ -85,18 +85,17 @@ int main(int argc, char** argv) {
     std::cerr << "リクエストを読めません: " << options.request << "\n";
     return kExitNoInput;
   }
-  const std::string libraryPath =
-      options.library.empty() ? DefaultLibraryPath() : options.library;
+  const std::string libraryPath = options.library.empty() ? DefaultLibraryPath() : options.library;
   const std::unique_ptr<void, int (*)(void*)> library(dlopen(libraryPath.c_str(), RTLD_NOW),
                                                       &dlclose);
   if (!library) {
     std::cerr << "ソルバーライブラリを読み込めません: " << dlerror() << "\n";
     return kExitUnavailable;
   }
-  const auto solve = reinterpret_cast<decltype(&ZarumoSolveJson)>(
-      dlsym(library.get(), "ZarumoSolveJson"));
-  const auto release = reinterpret_cast<decltype(&ZarumoSolverFree)>(
-      dlsym(library.get(), "ZarumoSolverFree"));
+  const auto solve =
+      reinterpret_cast<decltype(&ZarumoSolveJson)>(dlsym(library.get(), "ZarumoSolveJson"));
+  const auto release =
+      reinterpret_cast<decltype(&ZarumoSolverFree)>(dlsym(library.get(), "ZarumoSolverFree"));
   if (!solve || !release) {
     std::cerr << "ソルバーライブラリに必要な関数がありません: " << libraryPath << "\n";
     return kExitUnavailable;

@@ -46,8 +46,12 @@ json WithSubjects(json request) {
   return request;
 }
 
-json Subject(const std::string& name) { return {{"id", "s_" + name}, {"name", name}}; }
-json ClassGroup(const std::string& name) { return {{"id", "c_" + name}, {"name", name}}; }
+json Subject(const std::string& name) {
+  return {{"id", "s_" + name}, {"name", name}};
+}
+json ClassGroup(const std::string& name) {
+  return {{"id", "c_" + name}, {"name", name}};
+}
 json Teacher(const std::string& name) {
   return {{"id", "t_" + name}, {"name", name}, {"shortName", ""}};
 }
@@ -62,17 +66,14 @@ json Requirement(const std::string& id, const std::string& cls, const std::strin
 }
 
 json Linked(const std::string& id, const std::string& subject,
-            std::initializer_list<std::string> classes,
-            std::initializer_list<std::string> teachers, int periods) {
+            std::initializer_list<std::string> classes, std::initializer_list<std::string> teachers,
+            int periods) {
   json c = json::array(), t = json::array();
   for (const auto& x : classes) c.push_back("c_" + x);
   for (const auto& x : teachers) t.push_back("t_" + x);
-  return {{"id", id},
-          {"subjectId", "s_" + subject},
-          {"classGroupIds", c},
-          {"teacherIds", t},
-          {"requiredPeriodsPerWeek", periods},
-          {"linkedPositionPattern", nullptr}};
+  return {
+      {"id", id},        {"subjectId", "s_" + subject},       {"classGroupIds", c},
+      {"teacherIds", t}, {"requiredPeriodsPerWeek", periods}, {"linkedPositionPattern", nullptr}};
 }
 
 json Initial(const std::string& cls, const std::string& subject, const std::string& teacher,

@@ -35,14 +35,14 @@ json Solve(const json& request);
 json WithSubjects(json request);
 
 // Request records.
-json Subject(const std::string& name);  // "s_" + name
+json Subject(const std::string& name);     // "s_" + name
 json ClassGroup(const std::string& name);  // "c_" + name
-json Teacher(const std::string& name);  // "t_" + name
+json Teacher(const std::string& name);     // "t_" + name
 json Requirement(const std::string& id, const std::string& cls, const std::string& subject,
                  const std::string& teacher, int periods);
 json Linked(const std::string& id, const std::string& subject,
-            std::initializer_list<std::string> classes,
-            std::initializer_list<std::string> teachers, int periods);
+            std::initializer_list<std::string> classes, std::initializer_list<std::string> teachers,
+            int periods);
 json Initial(const std::string& cls, const std::string& subject, const std::string& teacher,
              const std::string& slot);
 json TeamTeaching(const std::string& id, const std::string& cls, const std::string& subject,

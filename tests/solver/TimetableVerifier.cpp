@@ -185,7 +185,8 @@ class TVerifier {
         Fail(l.task + " placed over a " + it->second + " of " + l.cls);
     }
     for (const auto& [cell, set] : tasks)
-      if (set.size() > 1) Fail("class " + cell.first + " has two lessons in " + FSlotIdAt[cell.second]);
+      if (set.size() > 1)
+        Fail("class " + cell.first + " has two lessons in " + FSlotIdAt[cell.second]);
   }
 
   void CheckTeacherClash() {
@@ -259,7 +260,8 @@ class TVerifier {
       }
     }
     for (const auto& [key, set] : families)
-      if (set.size() > 1) Fail(std::get<0>(key) + " has core family " + std::get<2>(key) + " twice a day");
+      if (set.size() > 1)
+        Fail(std::get<0>(key) + " has core family " + std::get<2>(key) + " twice a day");
     for (const auto& [cell, ps] : pe) {
       if (health.contains(cell)) Fail(cell.first + ": PE and health on one day");
       if (!peOption)
@@ -286,7 +288,8 @@ class TVerifier {
       for (const auto& a : FRequest.value("initialAssignments", json::array()))
         if (Text(a, "classGroupId") == Text(r, "classGroupId") &&
             Text(a, "subjectId") == Text(r, "subjectId") &&
-            Text(a, "teacherId") == Text(r, "teacherId") && Text(a, "ttPrimaryClassGroupId").empty())
+            Text(a, "teacherId") == Text(r, "teacherId") &&
+            Text(a, "ttPrimaryClassGroupId").empty())
           initial.insert(Text(a, "timeSlotId"));
       const size_t periods = initial.size() + placed["mt:" + id].size();
       if (static_cast<int>(periods) > std::max(0, Int(r, "requiredPeriodsPerWeek")))
@@ -296,7 +299,8 @@ class TVerifier {
 
   void CheckTeamTeaching() {
     std::map<std::string, json> records;
-    for (const auto& t : FRequest.value("ttRequirements", json::array())) records[Text(t, "id")] = t;
+    for (const auto& t : FRequest.value("ttRequirements", json::array()))
+      records[Text(t, "id")] = t;
     std::set<std::tuple<std::string, int, std::string>> lessonsAt;  // (class, slot, teacher)
     for (const TLesson& l : FLessons) lessonsAt.insert({l.cls, l.position, l.teacher});
     for (const auto& a : FRequest.value("initialAssignments", json::array()))

@@ -43,13 +43,18 @@ json Describe(const CpModelProto& model) {
     if (!c.enforcement_literal.empty()) cj["enforcement_literal"] = c.enforcement_literal;
     const json literals = {{"literals", c.bool_argument.literals}};
     switch (c.kind) {
-      case ConstraintKind::kBoolOr: cj["bool_or"] = literals; break;
-      case ConstraintKind::kAtMostOne: cj["at_most_one"] = literals; break;
-      case ConstraintKind::kExactlyOne: cj["exactly_one"] = literals; break;
+      case ConstraintKind::kBoolOr:
+        cj["bool_or"] = literals;
+        break;
+      case ConstraintKind::kAtMostOne:
+        cj["at_most_one"] = literals;
+        break;
+      case ConstraintKind::kExactlyOne:
+        cj["exactly_one"] = literals;
+        break;
       case ConstraintKind::kLinear:
-        cj["linear"] = {{"vars", c.linear.vars},
-                        {"coeffs", c.linear.coeffs},
-                        {"domain", c.linear.domain}};
+        cj["linear"] = {
+            {"vars", c.linear.vars}, {"coeffs", c.linear.coeffs}, {"domain", c.linear.domain}};
         break;
     }
     constraints.push_back(cj);

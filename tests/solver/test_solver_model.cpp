@@ -21,18 +21,19 @@ std::set<std::string> TaskIds(const json& response) {
 }
 
 TEST(SolverModel, RequirementTasksCountInitialLessons) {
-  const json response = Solve(SmallRequest(
-      {{"requirements", {Requirement("r", "1-1", "数学", "A", 4)}},
-       {"initialAssignments",
-        {Initial("1-1", "数学", "A", "d1p1"), Initial("1-1", "数学", "A", "d1p1")}}}));
+  const json response = Solve(
+      SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 4)}},
+                    {"initialAssignments",
+                     {Initial("1-1", "数学", "A", "d1p1"), Initial("1-1", "数学", "A", "d1p1")}}}));
   EXPECT_EQ(response["taskCount"], 3);
   EXPECT_EQ(TaskIds(response), (std::set<std::string>{"mt:r:0", "mt:r:1", "mt:r:2"}));
 }
 
 // The tasks of one record take their slots in order: task 0 the earliest.
 TEST(SolverModel, InterchangeableTasksTakeSlotsInOrder) {
-  const json response = Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 4)}},
-                                            {"fillablePattern", OpenDays(3)}}));
+  const json response =
+      Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 4)}},
+                          {"fillablePattern", OpenDays(3)}}));
   std::map<std::string, int> positionOf;
   for (const auto& a : response["assignments"])
     positionOf[a["id"].get<std::string>().substr(0, 6)] = Position(a["timeSlotId"]);
@@ -45,19 +46,20 @@ TEST(SolverModel, InterchangeableTasksTakeSlotsInOrder) {
 TEST(SolverModel, TeamTeachingInitialLessonOnlyMakesCellsBusy) {
   json initial = Initial("1-1", "数学", "A", "d1p1");
   initial["ttPrimaryClassGroupId"] = "c_1-1";
-  const json response = Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 2)}},
-                                            {"fillablePattern", OpenDays(2)},
-                                            {"initialAssignments", {initial}}}));
+  const json response =
+      Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 2)}},
+                          {"fillablePattern", OpenDays(2)},
+                          {"initialAssignments", {initial}}}));
   EXPECT_EQ(response["taskCount"], 2);
   EXPECT_EQ(response["totalPlacementOptions"], 2 * 11);  // d1p1 is taken
 }
 
 TEST(SolverModel, LinkedMetCountNeedsEveryPair) {
-  const json response = Solve(SmallRequest(
-      {{"linkedRequirements", {Linked("L", "音楽", {"1-1", "1-2"}, {"A", "B"}, 3)}},
-       {"initialAssignments",
-        {Initial("1-1", "音楽", "A", "d1p1"), Initial("1-2", "音楽", "B", "d1p1"),
-         Initial("1-1", "音楽", "A", "d1p2")}}}));
+  const json response = Solve(
+      SmallRequest({{"linkedRequirements", {Linked("L", "音楽", {"1-1", "1-2"}, {"A", "B"}, 3)}},
+                    {"initialAssignments",
+                     {Initial("1-1", "音楽", "A", "d1p1"), Initial("1-2", "音楽", "B", "d1p1"),
+                      Initial("1-1", "音楽", "A", "d1p2")}}}));
   EXPECT_EQ(response["taskCount"], 2);
 }
 
@@ -69,13 +71,9 @@ TEST(SolverModel, LessonsInThePatternCountAsMet) {
     bool initialAtFirstMark;
     int tasks;
   } cases[] = {
-      {"KK", false, 1},
-      {"kk", false, 1},
-      {"&K", false, 1},
-      {"K k", false, 1},
-      {"KKK", false, 0},
-      {"K", true, 2},   // the initial lesson in the same slot counts once
-      {"XY", false, 3},  // other characters are no lessons
+      {"KK", false, 1},  {"kk", false, 1}, {"&K", false, 1}, {"K k", false, 1},
+      {"KKK", false, 0}, {"K", true, 2},  // the initial lesson in the same slot counts once
+      {"XY", false, 3},                   // other characters are no lessons
   };
   for (const auto& c : cases) {
     json linked = Linked("L", "音楽", {"1-1"}, {"A"}, 3);
@@ -95,10 +93,10 @@ TEST(SolverModel, LowerCaseKOccupiesTheTeacher) {
     const bool inPlace = mark != ' ';
     json linked = Linked("L", "音楽", {"1-1"}, {"A"}, inPlace ? 1 : 0);
     linked["linkedPositionPattern"] = Pattern({0}, mark);
-    const json response = Solve(SmallRequest(
-        {{"linkedRequirements", {linked}},
-         {"requirements", {Requirement("r", "1-2", "数学", "A", 1)}},
-         {"teacherForbiddenPatterns", {{"t_A", Pattern({0}, '.', 'X')}}}}));
+    const json response =
+        Solve(SmallRequest({{"linkedRequirements", {linked}},
+                            {"requirements", {Requirement("r", "1-2", "数学", "A", 1)}},
+                            {"teacherForbiddenPatterns", {{"t_A", Pattern({0}, '.', 'X')}}}}));
     EXPECT_EQ(response["taskCount"], 1) << mark;
     EXPECT_EQ(response["tasksWithZeroOptions"], inPlace ? 1 : 0) << mark;
     EXPECT_EQ(RemainingCount(response, "mt", "1-2", "s_数学"), inPlace ? 1 : 0) << mark;
@@ -112,9 +110,9 @@ TEST(SolverModel, TaskDurations) {
     bool peOption;
     std::vector<int> durations;
   } cases[] = {
-      {"技家", 4, false, {2, 2}}, {"技家", 3, false, {2, 1}}, {"技家", 1, false, {1}},
-      {"体育", 3, true, {2, 1}},  {"体育", 4, true, {2, 1, 1}}, {"体育", 2, true, {1, 1}},
-      {"体育", 3, false, {1, 1, 1}}, {"数学", 2, true, {1, 1}}, {"技家", 0, false, {}},
+      {"技家", 4, false, {2, 2}},    {"技家", 3, false, {2, 1}},   {"技家", 1, false, {1}},
+      {"体育", 3, true, {2, 1}},     {"体育", 4, true, {2, 1, 1}}, {"体育", 2, true, {1, 1}},
+      {"体育", 3, false, {1, 1, 1}}, {"数学", 2, true, {1, 1}},    {"技家", 0, false, {}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TaskDurations(c.subject, c.remaining, c.peOption), c.durations)
@@ -152,10 +150,11 @@ TEST(SolverModel, DoublePeriodOptions) {
 }
 
 TEST(SolverModel, TeamTeachingRecordsOfOneLessonNeverShareASlot) {
-  const json response = Solve(SmallRequest(
-      {{"requirements", {Requirement("r", "1-1", "数学", "A", 3)}},
-       {"ttRequirements",
-        {TeamTeaching("T1", "1-1", "数学", "A", "B", 2), TeamTeaching("T2", "1-1", "数学", "A", "C", 2)}}}));
+  const json response =
+      Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 3)}},
+                          {"ttRequirements",
+                           {TeamTeaching("T1", "1-1", "数学", "A", "B", 2),
+                            TeamTeaching("T2", "1-1", "数学", "A", "C", 2)}}}));
   std::set<std::string> slots;
   for (const auto& t : response["ttAssignments"])
     EXPECT_TRUE(slots.insert(t["timeSlotId"]).second) << t.dump();
@@ -166,23 +165,26 @@ TEST(SolverModel, TeamTeachingRecordsOfOneLessonNeverShareASlot) {
 }
 
 TEST(SolverModel, RequirementsWithoutTeacherShareTheEmptyTeacher) {
-  const json noTeacher = {{"id", "r1"}, {"classGroupId", "c_1-1"}, {"subjectId", "s_数学"},
-                          {"teacherId", ""}, {"requiredPeriodsPerWeek", 2}};
+  const json noTeacher = {{"id", "r1"},
+                          {"classGroupId", "c_1-1"},
+                          {"subjectId", "s_数学"},
+                          {"teacherId", ""},
+                          {"requiredPeriodsPerWeek", 2}};
   json other = noTeacher;
   other["id"] = "r2";
   other["classGroupId"] = "c_1-2";
-  const json response = Solve(SmallRequest(
-      {{"requirements", {noTeacher, other}}, {"fillablePattern", OnlyOpen({0, 6})}}));
+  const json response = Solve(
+      SmallRequest({{"requirements", {noTeacher, other}}, {"fillablePattern", OnlyOpen({0, 6})}}));
   EXPECT_EQ(response["placedCount"], 2);
   EXPECT_EQ(response["unscheduledCount"], 2);
   for (const auto& a : response["assignments"]) EXPECT_EQ(a["teacherId"], "");
 }
 
 TEST(SolverModel, TeamTeachingJoinsAFixedLessonWithoutATask) {
-  const json response = Solve(SmallRequest(
-      {{"requirements", {Requirement("r", "1-1", "数学", "A", 1)}},
-       {"initialAssignments", {Initial("1-1", "数学", "A", "d2p3")}},
-       {"ttRequirements", {TeamTeaching("T", "1-1", "数学", "A", "B", 1)}}}));
+  const json response =
+      Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 1)}},
+                          {"initialAssignments", {Initial("1-1", "数学", "A", "d2p3")}},
+                          {"ttRequirements", {TeamTeaching("T", "1-1", "数学", "A", "B", 1)}}}));
   EXPECT_EQ(response["taskCount"], 0);
   ASSERT_EQ(response["ttAssignments"].size(), 1u);
   EXPECT_EQ(response["ttAssignments"][0]["timeSlotId"], "d2p3");
@@ -200,24 +202,41 @@ TEST(SolverModel, DailyRules) {
   } cases[] = {
       {"subject once a day", {Requirement("r", "1-1", "数学", "A", 4)}, 3, {}, 3},
       {"core family once a day",
-       {Requirement("a", "1-1", "理A", "A", 2), Requirement("b", "1-1", "理B", "B", 2)}, 3, {}, 3},
+       {Requirement("a", "1-1", "理A", "A", 2), Requirement("b", "1-1", "理B", "B", 2)},
+       3,
+       {},
+       3},
       {"derived family",
-       {Requirement("a", "1-1", "国語", "A", 2), Requirement("b", "1-1", "書写", "B", 2)}, 2,
-       {{"subjectDerivationsByName", {{"書写", "国語"}}}}, 2},
+       {Requirement("a", "1-1", "国語", "A", 2), Requirement("b", "1-1", "書写", "B", 2)},
+       2,
+       {{"subjectDerivationsByName", {{"書写", "国語"}}}},
+       2},
       {"non-core subjects may share a day",
-       {Requirement("a", "1-1", "音楽", "A", 2), Requirement("b", "1-1", "美術", "B", 2)}, 2, {}, 4},
+       {Requirement("a", "1-1", "音楽", "A", 2), Requirement("b", "1-1", "美術", "B", 2)},
+       2,
+       {},
+       4},
       {"PE and health apart",
-       {Requirement("a", "1-1", "体育", "A", 2), Requirement("b", "1-1", "保健", "B", 1)}, 2, {}, 2},
+       {Requirement("a", "1-1", "体育", "A", 2), Requirement("b", "1-1", "保健", "B", 1)},
+       2,
+       {},
+       2},
       {"PE 2+1 keeps the double and the single apart",
-       {Linked("a", "体育", {"1-1"}, {"A"}, 3)}, 1,
-       {{"physicalEducationAllowsDoublePeriodSameDay", true}}, 1},
+       {Linked("a", "体育", {"1-1"}, {"A"}, 3)},
+       1,
+       {{"physicalEducationAllowsDoublePeriodSameDay", true}},
+       1},
       {"PE singles may share a day with the option",
-       {Requirement("a", "1-1", "体育", "A", 2)}, 1,
-       {{"physicalEducationAllowsDoublePeriodSameDay", true}}, 2},
+       {Requirement("a", "1-1", "体育", "A", 2)},
+       1,
+       {{"physicalEducationAllowsDoublePeriodSameDay", true}},
+       2},
       {"PE singles apart without the option", {Requirement("a", "1-1", "体育", "A", 2)}, 1, {}, 1},
       {"arts on different days",
-       {Requirement("a", "1-1", "音楽", "A", 1), Requirement("b", "1-1", "美術", "B", 1)}, 1,
-       {{"avoidMusicArtGeijutsuSameDay", true}}, 1},
+       {Requirement("a", "1-1", "音楽", "A", 1), Requirement("b", "1-1", "美術", "B", 1)},
+       1,
+       {{"avoidMusicArtGeijutsuSameDay", true}},
+       1},
   };
   for (const auto& c : cases) {
     json request = SmallRequest({{"fillablePattern", OpenDays(c.openDays)}});
@@ -241,7 +260,10 @@ TEST(SolverModel, ScienceRoomsPerGrade) {
         {{"classGroups", {ClassGroup("1-1"), {{"id", "c_other"}, {"name", c.secondClass}}}},
          {"requirements",
           {Requirement("a", "1-1", "理科", "A", 1),
-           {{"id", "b"}, {"classGroupId", "c_other"}, {"subjectId", "s_理Ｂ"}, {"teacherId", "t_B"},
+           {{"id", "b"},
+            {"classGroupId", "c_other"},
+            {"subjectId", "s_理Ｂ"},
+            {"teacherId", "t_B"},
             {"requiredPeriodsPerWeek", 1}}}},
          {"fillablePattern", OnlyOpen({0})},
          {"enforceScienceSameGradeSlotExclusion", c.option}})));

@@ -8,7 +8,9 @@ namespace zarumo::solver::testing {
 namespace {
 
 // Open (".") at the given positions, forbidden ("X") everywhere else.
-std::string FreeOnly(std::initializer_list<int> positions) { return Pattern(positions, '.', 'X'); }
+std::string FreeOnly(std::initializer_list<int> positions) {
+  return Pattern(positions, '.', 'X');
+}
 
 std::string FreeDays(int days) {
   std::string pattern(36, 'X');
@@ -20,8 +22,8 @@ std::string FreeDays(int days) {
 json LessonsOfA(int n) {
   json requirements = json::array();
   for (int i = 1; i <= n; ++i)
-    requirements.push_back(Requirement("r" + std::to_string(i), "1-" + std::to_string(i), "数学",
-                                       "A", 1));
+    requirements.push_back(
+        Requirement("r" + std::to_string(i), "1-" + std::to_string(i), "数学", "A", 1));
   return requirements;
 }
 
@@ -64,17 +66,18 @@ TEST(SolverPreferences, FreePeriodCounters) {
 }
 
 TEST(SolverPreferences, UnlistedTeachersGetNoFreePeriodRules) {
-  const json response = Solve(SmallRequest({{"requirements", LessonsOfA(6)},
-                                            {"teacherForbiddenPatterns", {{"t_A", FreeDays(1)}}}}));
+  const json response = Solve(SmallRequest(
+      {{"requirements", LessonsOfA(6)}, {"teacherForbiddenPatterns", {{"t_A", FreeDays(1)}}}}));
   EXPECT_EQ(response["teacherMorningFreeSkippedTeachers"], 0);
   EXPECT_EQ(response["teacherSparseFreeTeachers"], 0);
 }
 
 // A's four lessons for 1-1 can only go into the four morning periods of Monday: one morning slack.
 TEST(SolverPreferences, MorningSlackCosts8000) {
-  json request = SmallRequest({{"teachers", {Teacher("A")}},
-                               {"teacherForbiddenPatterns", {{"A", FreeOnly({0, 1, 2, 3, 4, 5, 6})}}},
-                               {"pinnedClassSlotKeys", {"c_1-1#d1p5", "c_1-1#d1p6", "c_1-1#d2p1"}}});
+  json request =
+      SmallRequest({{"teachers", {Teacher("A")}},
+                    {"teacherForbiddenPatterns", {{"A", FreeOnly({0, 1, 2, 3, 4, 5, 6})}}},
+                    {"pinnedClassSlotKeys", {"c_1-1#d1p5", "c_1-1#d1p6", "c_1-1#d2p1"}}});
   for (const char* subject : {"数学", "音楽", "美術", "書写"})
     request["requirements"].push_back(Requirement(subject, "1-1", subject, "A", 1));
   const json response = Solve(WithSubjects(request));
@@ -100,8 +103,8 @@ TEST(SolverPreferences, JointLessonPrefersItsPatternStart) {
   for (const char mark : {'&', 'K', 'k'}) {
     json linked = Linked("L", "音楽", {"1-1", "1-2"}, {"A", "B"}, 1);
     linked["linkedPositionPattern"] = Pattern({20}, 'X');  // replaced below
-    const json response = Solve(SmallRequest({{"linkedRequirements", {linked}},
-                                              {"linkedFixedPatterns", {{"L", Pattern({9}, mark)}}}}));
+    const json response = Solve(SmallRequest(
+        {{"linkedRequirements", {linked}}, {"linkedFixedPatterns", {{"L", Pattern({9}, mark)}}}}));
     EXPECT_EQ(SlotsOf(response, "1-2", "s_音楽"), std::vector<std::string>{"d2p4"}) << mark;
     EXPECT_NEAR(response["objectiveValue"].get<double>(), -80.0, 1e-6) << mark;
   }
@@ -118,24 +121,70 @@ struct TArtCase {
 
 TEST(SolverPreferences, GeijutsuNextToArt) {
   const TArtCase cases[] = {
-      {"single class, period 5, art in 6", false, FreeOnly({4}), FreeOnly({5}), "", 1, 0, 0, 1,
-       12000, {"d1p6"}},
-      {"single class, period 5, art only across the break", false, FreeOnly({4}), FreeOnly({3}), "",
-       0, 1, 0, 1, 100'000'000, {"d1p4"}},
-      {"single class, period 2 preferred over 6", false, FreeOnly({1, 5}), FreeOnly({0, 4}), "", 2,
-       0, 1, 1, -5000, {"d1p1"}},
-      {"two classes, periods 1 and 4 never", true, FreeOnly({0, 3}), FreeDays(6), FreeDays(6), 0, 2,
-       0, 2, 100'000'000, {}},
-      {"two classes, period 2 between art", true, FreeOnly({1}), FreeOnly({0}), FreeOnly({2}), 1, 0,
-       1, 0, -5000, {"d1p1"}},
+      {"single class, period 5, art in 6",
+       false,
+       FreeOnly({4}),
+       FreeOnly({5}),
+       "",
+       1,
+       0,
+       0,
+       1,
+       12000,
+       {"d1p6"}},
+      {"single class, period 5, art only across the break",
+       false,
+       FreeOnly({4}),
+       FreeOnly({3}),
+       "",
+       0,
+       1,
+       0,
+       1,
+       100'000'000,
+       {"d1p4"}},
+      {"single class, period 2 preferred over 6",
+       false,
+       FreeOnly({1, 5}),
+       FreeOnly({0, 4}),
+       "",
+       2,
+       0,
+       1,
+       1,
+       -5000,
+       {"d1p1"}},
+      {"two classes, periods 1 and 4 never",
+       true,
+       FreeOnly({0, 3}),
+       FreeDays(6),
+       FreeDays(6),
+       0,
+       2,
+       0,
+       2,
+       100'000'000,
+       {}},
+      {"two classes, period 2 between art",
+       true,
+       FreeOnly({1}),
+       FreeOnly({0}),
+       FreeOnly({2}),
+       1,
+       0,
+       1,
+       0,
+       -5000,
+       {"d1p1"}},
   };
   for (const auto& c : cases) {
     json geijutsu = c.twoClasses ? Linked("G", "芸術", {"1-1", "1-2"}, {"G"}, 1)
                                  : Linked("G", "芸術", {"1-1"}, {"G"}, 1);
-    json request = SmallRequest({{"preferArtAdjacentToGeijutsu", true},
-                                 {"linkedRequirements", {geijutsu}},
-                                 {"requirements", {Requirement("a1", "1-1", "美術", "B", 1)}},
-                                 {"teacherForbiddenPatterns", {{"t_G", c.geijutsuFree}, {"t_B", c.art1Free}}}});
+    json request = SmallRequest(
+        {{"preferArtAdjacentToGeijutsu", true},
+         {"linkedRequirements", {geijutsu}},
+         {"requirements", {Requirement("a1", "1-1", "美術", "B", 1)}},
+         {"teacherForbiddenPatterns", {{"t_G", c.geijutsuFree}, {"t_B", c.art1Free}}}});
     if (c.twoClasses) {
       request["requirements"].push_back(Requirement("a2", "1-2", "美術", "C", 1));
       request["teacherForbiddenPatterns"]["t_C"] = c.art2Free;
@@ -167,14 +216,14 @@ TEST(SolverPreferences, MusicAndGeijutsuApart) {
 }
 
 TEST(SolverPreferences, WithoutTheArtOptionNoArtRules) {
-  const json response = Solve(WithSubjects(SmallRequest(
-      {{"linkedRequirements", {Linked("G", "芸術", {"1-1", "1-2"}, {"G"}, 1)}},
-       {"requirements", {Requirement("m", "1-1", "音楽", "M", 1)}},
-       {"teacherForbiddenPatterns", {{"t_G", FreeOnly({0})}}}})));
+  const json response = Solve(WithSubjects(
+      SmallRequest({{"linkedRequirements", {Linked("G", "芸術", {"1-1", "1-2"}, {"G"}, 1)}},
+                    {"requirements", {Requirement("m", "1-1", "音楽", "M", 1)}},
+                    {"teacherForbiddenPatterns", {{"t_G", FreeOnly({0})}}}})));
   EXPECT_EQ(response["artAdjGeijutsuHard"], false);
-  for (const char* counter : {"artAdjHardConstraints", "artAdjHardForbiddenOptions",
-                              "geijutsuInteriorSoft", "geijutsuBadPeriodSoft",
-                              "musicGeijutsuSameDaySoftPairs"})
+  for (const char* counter :
+       {"artAdjHardConstraints", "artAdjHardForbiddenOptions", "geijutsuInteriorSoft",
+        "geijutsuBadPeriodSoft", "musicGeijutsuSameDaySoftPairs"})
     EXPECT_EQ(response[counter], 0) << counter;
   EXPECT_EQ(response["unscheduledCount"], 0);
   EXPECT_NEAR(response["objectiveValue"].get<double>(), 0.0, 1e-6);

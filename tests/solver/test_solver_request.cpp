@@ -8,7 +8,9 @@
 namespace zarumo::solver::testing {
 namespace {
 
-TSolverRequest Read(const json& request) { return ReadSolverRequest(request); }
+TSolverRequest Read(const json& request) {
+  return ReadSolverRequest(request);
+}
 
 json Slots(int count, bool blankOne = false) {
   json slots = json::array();
@@ -23,8 +25,8 @@ TEST(SolverRequest, SlotListMustHoldExactly36) {
   struct {
     json slots;
     const char* firstId;
-  } cases[] = {{Slots(36), "s0"},        {Slots(35), "d1p1"},        {Slots(37), "d1p1"},
-               {Slots(36, true), "d1p1"}, {Slots(37, true), "s0"},     {json("x"), "d1p1"}};
+  } cases[] = {{Slots(36), "s0"},         {Slots(35), "d1p1"},     {Slots(37), "d1p1"},
+               {Slots(36, true), "d1p1"}, {Slots(37, true), "s0"}, {json("x"), "d1p1"}};
   for (const auto& c : cases) {
     const TSolverRequest r = Read({{"timeSlots", c.slots}});
     ASSERT_EQ(r.slots.size(), 36u);
@@ -41,8 +43,8 @@ TEST(SolverRequest, SlotListMustHoldExactly36) {
 }
 
 TEST(SolverRequest, CustomSlotIdsReachTheResponse) {
-  json request = SmallRequest({{"timeSlots", Slots(36)},
-                               {"requirements", {Requirement("r", "1-1", "数学", "A", 1)}}});
+  json request = SmallRequest(
+      {{"timeSlots", Slots(36)}, {"requirements", {Requirement("r", "1-1", "数学", "A", 1)}}});
   // Only the slot at position 7 is open.
   request["fillablePattern"] = json::array();
   for (int i = 0; i < 36; ++i) request["fillablePattern"].push_back(i == 7);
@@ -83,12 +85,12 @@ TEST(SolverRequest, ForbiddenPatternsAndTeacherKeys) {
       {"t_1", "-X", "t_1", {1}},
       {"鈴木", std::string(40, 'X'), "t_2", {}},  // all 36, checked below
       {"unknown", "X", "unknown", {0}},
-      {"", "X", "", {0}},  // empty short names lead nowhere
+      {"", "X", "", {0}},          // empty short names lead nowhere
       {"t_2", "全X", "t_2", {1}},  // a multi-byte character takes one position
   };
   for (const auto& c : cases) {
-    const TSolverRequest r = Read({{"teachers", teachers},
-                                   {"teacherForbiddenPatterns", {{c.key, c.pattern}}}});
+    const TSolverRequest r =
+        Read({{"teachers", teachers}, {"teacherForbiddenPatterns", {{c.key, c.pattern}}}});
     std::vector<int> got;
     for (const auto& [teacher, position] : r.teacherForbidden) {
       EXPECT_EQ(teacher, c.teacher) << c.key;
@@ -142,35 +144,55 @@ TEST(SolverRequest, PlacedPositionsMakeClassesAndAllTeachersBusy) {
 }
 
 TEST(SolverRequest, BusyCellsFromInitialLessonsAndPinnedKeys) {
-  const TSolverRequest r = Read(
-      {{"initialAssignments",
-        {Initial("1-1", "数学", "A", "d1p2"), Initial("1-2", "学活", "", "d2p1"),
-         {{"classGroupId", ""}, {"teacherId", "t_B"}, {"timeSlotId", "d3p3"}},
-         {{"classGroupId", "c_1-3"}, {"teacherId", "t_C"}, {"timeSlotId", ""}}}},
-       {"pinnedClassSlotKeys", {"c_1-4#d5p6", "c_1-5#nowhere", "broken"}}});
+  const TSolverRequest r =
+      Read({{"initialAssignments",
+             {Initial("1-1", "数学", "A", "d1p2"),
+              Initial("1-2", "学活", "", "d2p1"),
+              {{"classGroupId", ""}, {"teacherId", "t_B"}, {"timeSlotId", "d3p3"}},
+              {{"classGroupId", "c_1-3"}, {"teacherId", "t_C"}, {"timeSlotId", ""}}}},
+            {"pinnedClassSlotKeys", {"c_1-4#d5p6", "c_1-5#nowhere", "broken"}}});
   EXPECT_EQ(r.classBusy, (std::set<TCell>{{"c_1-1", 1}, {"c_1-2", 6}, {"c_1-4", 29}}));
   EXPECT_EQ(r.teacherBusy, (std::set<TCell>{{"t_A", 1}, {"t_B", 14}}));
 }
 
 TEST(SolverRequest, FiltersKeepWhatIsToBeScheduled) {
   const json request = {
-      {"subjects", {Subject("数学"), Subject("音楽"), Subject("英語"), {{"id", "s_x"}, {"name", "書写"}}}},
+      {"subjects",
+       {Subject("数学"), Subject("音楽"), Subject("英語"), {{"id", "s_x"}, {"name", "書写"}}}},
       {"pinnedSubjectNamesFromFixedTimetable", {"書写"}},
       {"linkedRequirements",
-       {Linked("L1", "音楽", {"1-1", "1-2"}, {"A"}, 2), Linked("L2", "道徳", {"1-1"}, {"A"}, 1),
-        Linked("L3", "英語", {"1-1"}, {"B"}, 0), {{"id", "L4"}, {"subjectId", "s_英語"}, {"classGroupIds", {"c_1-1"}}, {"teacherIds", {""}},
+       {Linked("L1", "音楽", {"1-1", "1-2"}, {"A"}, 2),
+        Linked("L2", "道徳", {"1-1"}, {"A"}, 1),
+        Linked("L3", "英語", {"1-1"}, {"B"}, 0),
+        {{"id", "L4"},
+         {"subjectId", "s_英語"},
+         {"classGroupIds", {"c_1-1"}},
+         {"teacherIds", {""}},
          {"requiredPeriodsPerWeek", 2}}}},
       {"requirements",
-       {Requirement("r1", "1-1", "数学", "A", 4), Requirement("r2", "1-1", "数学", "A", 0),
-        {{"id", "r3"}, {"classGroupId", ""}, {"requiredPeriodsPerWeek", 4}}, Requirement("r4", "1-2", "道徳", "A", 1),
-        {{"id", "r5"}, {"classGroupId", "c_1-1"}, {"subjectId", "s_x"}, {"requiredPeriodsPerWeek", 1}},
+       {Requirement("r1", "1-1", "数学", "A", 4),
+        Requirement("r2", "1-1", "数学", "A", 0),
+        {{"id", "r3"}, {"classGroupId", ""}, {"requiredPeriodsPerWeek", 4}},
+        Requirement("r4", "1-2", "道徳", "A", 1),
+        {{"id", "r5"},
+         {"classGroupId", "c_1-1"},
+         {"subjectId", "s_x"},
+         {"requiredPeriodsPerWeek", 1}},
         Requirement("r6", "1-2", "音楽", "B", 1),  // left to L1
         Requirement("r7", "1-3", "音楽", "B", 1),
         Requirement("r8", "1-1", "英語", "B", 3),  // L3 and L4 are not kept
-        {{"id", "r9"}, {"classGroupId", "c_1-1"}, {"subjectId", "s_道徳"}, {"requiredPeriodsPerWeek", 1}}}},
+        {{"id", "r9"},
+         {"classGroupId", "c_1-1"},
+         {"subjectId", "s_道徳"},
+         {"requiredPeriodsPerWeek", 1}}}},
       {"ttRequirements",
-       {TeamTeaching("T1", "1-1", "数学", "A", "B", 2), {{"id", "T2"}, {"classGroupId", ""}, {"ttTeacherId", "t_B"}, {"requiredPeriodsPerWeek", 2}},
-        {{"id", "T3"}, {"classGroupId", "c_1-1"}, {"ttTeacherId", ""}, {"requiredPeriodsPerWeek", 2}}, TeamTeaching("T4", "1-1", "数学", "A", "B", 0)}}};
+       {TeamTeaching("T1", "1-1", "数学", "A", "B", 2),
+        {{"id", "T2"}, {"classGroupId", ""}, {"ttTeacherId", "t_B"}, {"requiredPeriodsPerWeek", 2}},
+        {{"id", "T3"},
+         {"classGroupId", "c_1-1"},
+         {"ttTeacherId", ""},
+         {"requiredPeriodsPerWeek", 2}},
+        TeamTeaching("T4", "1-1", "数学", "A", "B", 0)}}};
   const TSolverRequest r = Read(request);
   std::vector<std::string> linked, requirements, tt;
   for (const auto& l : r.linked) linked.push_back(l.id);
@@ -187,18 +209,21 @@ TEST(SolverRequest, TeamTeachingBaseSubject) {
     const char* subjectId;
     const char* base;
   } cases[] = {
-      {{Subject("数学")}, "s_数学", "s_数学"},                        // what the main program sends
-      {{Subject("数学"), Subject("数学TT")}, "s_数学TT", "s_数学"},    // listed base name
-      {{{{"id", "m"}, {"name", "数学"}}}, "s_数学TT", "m"},             // base found by name
+      {{Subject("数学")}, "s_数学", "s_数学"},                       // what the main program sends
+      {{Subject("数学"), Subject("数学TT")}, "s_数学TT", "s_数学"},  // listed base name
+      {{{{"id", "m"}, {"name", "数学"}}}, "s_数学TT", "m"},          // base found by name
       {json::array(), "s_英語TT", "s_英語"},                         // unlisted: built from the id
       {json::array(), "s_TT", "s_TT"},                               // too short to strip
-      {{{{"id", "q"}, {"name", "理科TT"}}}, "q", "q"},                // name ends TT, id does not
+      {{{{"id", "q"}, {"name", "理科TT"}}}, "q", "q"},               // name ends TT, id does not
   };
   for (const auto& c : cases) {
     const TSolverRequest r = Read({{"subjects", c.subjects},
                                    {"ttRequirements",
-                                    {{{"id", "T"}, {"classGroupId", "c"}, {"subjectId", c.subjectId},
-                                      {"ttTeacherId", "t"}, {"requiredPeriodsPerWeek", 1}}}}});
+                                    {{{"id", "T"},
+                                      {"classGroupId", "c"},
+                                      {"subjectId", c.subjectId},
+                                      {"ttTeacherId", "t"},
+                                      {"requiredPeriodsPerWeek", 1}}}}});
     ASSERT_EQ(r.teamTeaching.size(), 1u);
     EXPECT_EQ(r.teamTeaching[0].baseSubjectId, c.base) << c.subjectId;
   }
@@ -217,8 +242,11 @@ TEST(SolverRequest, DefaultsAndNumbers) {
                                  {"requirements", {Requirement("r", "1-1", "数学", "A", 0)}}});
   EXPECT_EQ(r.randomSeed, -3);
   EXPECT_EQ(*r.numSearchWorkers, 2);
-  const TSolverRequest f = Read({{"requirements", {{{"id", "r"}, {"classGroupId", "c"},
-                                                    {"subjectId", "s"}, {"requiredPeriodsPerWeek", 3.9}}}}});
+  const TSolverRequest f = Read({{"requirements",
+                                  {{{"id", "r"},
+                                    {"classGroupId", "c"},
+                                    {"subjectId", "s"},
+                                    {"requiredPeriodsPerWeek", 3.9}}}}});
   ASSERT_EQ(f.requirements.size(), 1u);
   EXPECT_EQ(f.requirements[0].requiredPeriodsPerWeek, 3);
 }

@@ -53,18 +53,33 @@ TEST(SolverResponse, WorkersActuallyUsed) {
 }
 
 TEST(SolverResponse, DoublePeriodOfTwoPairsGivesFourRecords) {
-  const json response = Solve(WithSubjects(SmallRequest(
-      {{"linkedRequirements", {Linked("L", "技家", {"1-1", "1-2"}, {"A", "B"}, 2)}},
-       {"fillablePattern", OnlyOpen({8, 9})}})));
-  const json expected = {
-      {{"id", "mr:L:0-c_1-1-t_A-d2p3"}, {"classGroupId", "c_1-1"}, {"teacherId", "t_A"},
-       {"roomId", ""}, {"subjectId", "s_技家"}, {"timeSlotId", "d2p3"}},
-      {{"id", "mr:L:0-c_1-2-t_B-d2p3"}, {"classGroupId", "c_1-2"}, {"teacherId", "t_B"},
-       {"roomId", ""}, {"subjectId", "s_技家"}, {"timeSlotId", "d2p3"}},
-      {{"id", "mr:L:0-c_1-1-t_A-d2p4"}, {"classGroupId", "c_1-1"}, {"teacherId", "t_A"},
-       {"roomId", ""}, {"subjectId", "s_技家"}, {"timeSlotId", "d2p4"}},
-      {{"id", "mr:L:0-c_1-2-t_B-d2p4"}, {"classGroupId", "c_1-2"}, {"teacherId", "t_B"},
-       {"roomId", ""}, {"subjectId", "s_技家"}, {"timeSlotId", "d2p4"}}};
+  const json response = Solve(WithSubjects(
+      SmallRequest({{"linkedRequirements", {Linked("L", "技家", {"1-1", "1-2"}, {"A", "B"}, 2)}},
+                    {"fillablePattern", OnlyOpen({8, 9})}})));
+  const json expected = {{{"id", "mr:L:0-c_1-1-t_A-d2p3"},
+                          {"classGroupId", "c_1-1"},
+                          {"teacherId", "t_A"},
+                          {"roomId", ""},
+                          {"subjectId", "s_技家"},
+                          {"timeSlotId", "d2p3"}},
+                         {{"id", "mr:L:0-c_1-2-t_B-d2p3"},
+                          {"classGroupId", "c_1-2"},
+                          {"teacherId", "t_B"},
+                          {"roomId", ""},
+                          {"subjectId", "s_技家"},
+                          {"timeSlotId", "d2p3"}},
+                         {{"id", "mr:L:0-c_1-1-t_A-d2p4"},
+                          {"classGroupId", "c_1-1"},
+                          {"teacherId", "t_A"},
+                          {"roomId", ""},
+                          {"subjectId", "s_技家"},
+                          {"timeSlotId", "d2p4"}},
+                         {{"id", "mr:L:0-c_1-2-t_B-d2p4"},
+                          {"classGroupId", "c_1-2"},
+                          {"teacherId", "t_B"},
+                          {"roomId", ""},
+                          {"subjectId", "s_技家"},
+                          {"timeSlotId", "d2p4"}}};
   EXPECT_EQ(response["assignments"], expected);
   EXPECT_EQ(response["newAssignments"], expected);
   EXPECT_EQ(response["taskCount"], 1);
@@ -72,21 +87,26 @@ TEST(SolverResponse, DoublePeriodOfTwoPairsGivesFourRecords) {
 }
 
 TEST(SolverResponse, RequirementWithoutTeacher) {
-  const json response = Solve(SmallRequest(
-      {{"requirements", {{{"id", "r"}, {"classGroupId", "c_1-1"}, {"subjectId", "s_数学"},
-                          {"requiredPeriodsPerWeek", 1}}}},
-       {"fillablePattern", OnlyOpen({0})}}));
+  const json response = Solve(SmallRequest({{"requirements",
+                                             {{{"id", "r"},
+                                               {"classGroupId", "c_1-1"},
+                                               {"subjectId", "s_数学"},
+                                               {"requiredPeriodsPerWeek", 1}}}},
+                                            {"fillablePattern", OnlyOpen({0})}}));
   ASSERT_EQ(response["assignments"].size(), 1u);
   EXPECT_EQ(response["assignments"][0]["id"], "mt:r:0-c_1-1--d1p1");
   EXPECT_EQ(response["assignments"][0]["teacherId"], "");
 }
 
 TEST(SolverResponse, UnplacedTasksOfOneRecordGiveOneItem) {
-  const json response = Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 3)}},
-                                            {"fillablePattern", OnlyOpen({0, 1, 2})}}));
-  EXPECT_EQ(response["unscheduledItems"],
-            json::array({{{"kind", "mt"}, {"classGroupId", "c_1-1"}, {"subjectId", "s_数学"},
-                          {"teacherId", "t_A"}, {"remainingCount", 2}}}));
+  const json response =
+      Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 3)}},
+                          {"fillablePattern", OnlyOpen({0, 1, 2})}}));
+  EXPECT_EQ(response["unscheduledItems"], json::array({{{"kind", "mt"},
+                                                        {"classGroupId", "c_1-1"},
+                                                        {"subjectId", "s_数学"},
+                                                        {"teacherId", "t_A"},
+                                                        {"remainingCount", 2}}}));
   EXPECT_EQ(response["requiredCount"], 3);
   EXPECT_EQ(response["placedCount"], 1);
   EXPECT_EQ(response["unscheduledCount"], 2);
@@ -99,12 +119,16 @@ TEST(SolverResponse, UnplacedTasksOfOneRecordGiveOneItem) {
 }
 
 TEST(SolverResponse, TeamTeachingRecordsAndMissingPeriods) {
-  const json response = Solve(SmallRequest(
-      {{"requirements", {Requirement("r", "1-1", "数学", "A", 1)}},
-       {"ttRequirements", {TeamTeaching("T", "1-1", "数学", "A", "B", 2)}},
-       {"fillablePattern", OnlyOpen({0})}}));
-  const json tt = {{{"id", "tt-T-d1p1"}, {"classGroupId", ""}, {"teacherId", "t_B"},
-                    {"roomId", ""}, {"subjectId", "s_数学"}, {"timeSlotId", "d1p1"},
+  const json response =
+      Solve(SmallRequest({{"requirements", {Requirement("r", "1-1", "数学", "A", 1)}},
+                          {"ttRequirements", {TeamTeaching("T", "1-1", "数学", "A", "B", 2)}},
+                          {"fillablePattern", OnlyOpen({0})}}));
+  const json tt = {{{"id", "tt-T-d1p1"},
+                    {"classGroupId", ""},
+                    {"teacherId", "t_B"},
+                    {"roomId", ""},
+                    {"subjectId", "s_数学"},
+                    {"timeSlotId", "d1p1"},
                     {"ttPrimaryClassGroupId", "c_1-1"}}};
   EXPECT_EQ(response["ttAssignments"], tt);
   EXPECT_EQ(response["newTtAssignments"], tt);
@@ -117,7 +141,8 @@ TEST(SolverResponse, TeamTeachingRecordsAndMissingPeriods) {
 }
 
 TEST(SolverResponse, TeamTeachingWithoutAnyLesson) {
-  const json response = Solve(SmallRequest({{"ttRequirements", {TeamTeaching("T", "1-1", "数学", "A", "B", 3)}}}));
+  const json response =
+      Solve(SmallRequest({{"ttRequirements", {TeamTeaching("T", "1-1", "数学", "A", "B", 3)}}}));
   EXPECT_EQ(response["ttAssignments"], json::array());
   EXPECT_EQ(RemainingCount(response, "tt", "1-1", "s_数学"), 3);
   EXPECT_EQ(response["reason"], "partial: unscheduled=3");

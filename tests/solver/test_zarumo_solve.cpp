@@ -84,7 +84,8 @@ TEST_F(ZarumoSolve, ReportsFailures) {
       {"", "", 64, "使い方: zarumo-solve"},
       {"a.json b.json", "", 64, "使い方"},
       {"/nonexistent/request.json", "", 66, "リクエストを読めません"},
-      {"- --library /nonexistent/libzarumo_solver.so", "{}", 69, "ソルバーライブラリを読み込めません"},
+      {"- --library /nonexistent/libzarumo_solver.so", "{}", 69,
+       "ソルバーライブラリを読み込めません"},
       {"- -o /nonexistent/dir/out.json", "{}", 73, "レスポンスを書けません"},
   };
   for (const auto& c : cases) {
