@@ -164,27 +164,6 @@ class TRequestWriter {
     return Row34(FSchool.zrmRen[row]) + QStringLiteral("  ");
   }
 
-  // The lessons of a linked row that already stand, one per teacher-class pair as the solver
-  // pairs them (one class: every teacher; several: the k-th class with the k-th teacher, or the
-  // first). Sent as initial assignments, they count toward the requirement and keep its
-  // teachers busy even when the solver drops the requirement (a fixed subject).
-  void NoteStandingLinkedLessons(const QString& subject, const QStringList& teachers,
-                                 const QStringList& classes, const QString& pattern) {
-    QStringList named;
-    for (const QString& t : teachers)
-      if (!t.isEmpty()) named << t;
-    if (named.isEmpty() || classes.isEmpty()) return;
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      if (!IsPlacedRenChar(pattern.at(slot - 1))) continue;
-      if (classes.size() == 1) {
-        for (const QString& t : named) FStandingLinked.append({classes[0], t, subject, slot});
-      } else {
-        for (int k = 0; k < classes.size(); ++k)
-          FStandingLinked.append({classes[k], named.value(k, named[0]), subject, slot});
-      }
-    }
-  }
-
   void WriteLinkedRequirements() {
     FJson.Key(QStringLiteral("linkedRequirements"));
     FJson.BeginArray();
@@ -210,12 +189,10 @@ class TRequestWriter {
       FJson.EndArray();
       FJson.MemberInt(QStringLiteral("requiredPeriodsPerWeek"), r.PeriodsPerWeek);
       FJson.Key(QStringLiteral("linkedPositionPattern"));
-      if (pattern.isEmpty()) {
+      if (pattern.isEmpty())
         FJson.Null();
-      } else {
+      else
         FJson.String(pattern);
-        NoteStandingLinkedLessons(ZTrim(r.SubjectName), teachers, classes, pattern);
-      }
       FJson.EndObject();
     }
     FJson.EndArray();
@@ -303,7 +280,6 @@ class TRequestWriter {
         FPinned.insert(ClassId(className) + u'#' + SlotIdOfSlot(slot));
       }
     }
-    for (const TInitialAssignment& a : FStandingLinked) WriteInitialAssignment(a);
     FJson.EndArray();
   }
 
@@ -352,7 +328,6 @@ class TRequestWriter {
   const int FMaxTimeSeconds;
   TJsonText FJson;
   QSet<QString> FPinned;
-  QList<TInitialAssignment> FStandingLinked;
 };
 
 }  // namespace

@@ -108,11 +108,7 @@ TEST(RequestBuilder, SmallSchoolByteForByte) {
       "{\"id\":\"init_1-1_d1p1\",\"classGroupId\":\"c_1-1\",\"teacherId\":\"t_佐藤花子\","
       "\"roomId\":\"\",\"subjectId\":\"s_数学\",\"timeSlotId\":\"d1p1\"},"
       "{\"id\":\"init_1-1_d1p4\",\"classGroupId\":\"c_1-1\",\"teacherId\":\"t_\","
-      "\"roomId\":\"\",\"subjectId\":\"s_学活\",\"timeSlotId\":\"d1p4\"},"
-      "{\"id\":\"init_1-1_d1p1\",\"classGroupId\":\"c_1-1\",\"teacherId\":\"t_鈴木一郎\","
-      "\"roomId\":\"\",\"subjectId\":\"s_保体\",\"timeSlotId\":\"d1p1\"},"
-      "{\"id\":\"init_1-2_d1p1\",\"classGroupId\":\"c_1-2\",\"teacherId\":\"t_田中次郎\","
-      "\"roomId\":\"\",\"subjectId\":\"s_保体\",\"timeSlotId\":\"d1p1\"}],"
+      "\"roomId\":\"\",\"subjectId\":\"s_学活\",\"timeSlotId\":\"d1p4\"}],"
       "\"pinnedClassSlotKeys\":[\"c_1-1#d1p1\",\"c_1-1#d1p4\",\"c_1-2#d1p1\"],"
       "\"rooms\":[],\"forbiddenInputAliases\":{},"
       "\"pinnedSubjectNamesFromFixedTimetable\":[\"学活\",\"道徳\",\"総合\",\"選択\"],"
@@ -138,8 +134,6 @@ TEST(RequestBuilder, BlankLinkedRowSendsNull) {
   school.zrmRen[1] = Blank(34);
   const QString request = BuildFor(school);
   EXPECT_TRUE(request.contains(u"\"linkedPositionPattern\":null}"_qs));
-  // Nothing of PE stands any more, so nothing of it is sent as standing.
-  EXPECT_FALSE(request.contains(u"\"subjectId\":\"s_保体\",\"timeSlotId\""_qs));
 }
 
 TEST(RequestBuilder, LinkedSourceRowsSkipLinesTheStoreLeftOut) {

@@ -226,8 +226,10 @@ TEST(AutoFill, RequestHasNothingLeftOfEarlierRuns) {
   ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
   rig.Model.LoadListsToGrids();
   const TPreparedSolverRun prepared = PrepareSolverRun(rig.Model, 240);
-  // Only 学活 and the hand-placed 技家 double stand: two cells and two pairs of linked lessons.
-  EXPECT_EQ(prepared.RequestJson.count(u"\"id\":\"init_"_qs), 2 + 4);
+  // Only the two 学活 cells stand; the hand-placed 技家 double reaches the solver through its
+  // linked row's pattern.
+  EXPECT_EQ(prepared.RequestJson.count(u"\"id\":\"init_"_qs), 2);
+  EXPECT_TRUE(prepared.RequestJson.contains(u"\"linkedPositionPattern\":\""_qs));
   EXPECT_EQ(prepared.ClosedSlotMask, Blank(30) + u"XXXX"_qs);
   EXPECT_TRUE(prepared.GridsReloaded);
 }
