@@ -42,11 +42,18 @@ struct CpObjectiveProto {
   double offset = 0;
 };
 
+// Values the search tries first (CP-SAT's PartialVariableAssignment).
+struct PartialVariableAssignment {
+  std::vector<int32_t> vars;
+  std::vector<int64_t> values;
+};
+
 struct CpModelProto {
   std::string name;
   std::vector<IntegerVariableProto> variables;
   std::vector<ConstraintProto> constraints;
   std::optional<CpObjectiveProto> objective;
+  std::optional<PartialVariableAssignment> solution_hint;
 };
 
 // Only the settings the library uses; an unset member is not written, so CP-SAT's default holds.

@@ -9,7 +9,10 @@ namespace {
 
 // Field numbers, as in the descriptors of the ortools package this library runs against.
 namespace model_field {
-constexpr int kName = 1, kVariables = 2, kConstraints = 3, kObjective = 4;
+constexpr int kName = 1, kVariables = 2, kConstraints = 3, kObjective = 4, kSolutionHint = 6;
+}
+namespace hint_field {
+constexpr int kVars = 1, kValues = 2;
 }
 namespace variable_field {
 constexpr int kName = 1, kDomain = 2;
@@ -122,6 +125,13 @@ std::string EncodeVariable(const IntegerVariableProto& variable) {
   return w.Bytes();
 }
 
+std::string EncodeSolutionHint(const PartialVariableAssignment& hint) {
+  WireWriter w;
+  w.PackedField(hint_field::kVars, hint.vars);
+  w.PackedField(hint_field::kValues, hint.values);
+  return w.Bytes();
+}
+
 std::string EncodeObjective(const CpObjectiveProto& objective) {
   WireWriter w;
   w.PackedField(objective_field::kVars, objective.vars);
@@ -227,6 +237,8 @@ std::string EncodeCpModel(const CpModelProto& model) {
   for (const auto& constraint : model.constraints)
     w.BytesField(model_field::kConstraints, EncodeConstraint(constraint));
   if (model.objective) w.BytesField(model_field::kObjective, EncodeObjective(*model.objective));
+  if (model.solution_hint)
+    w.BytesField(model_field::kSolutionHint, EncodeSolutionHint(*model.solution_hint));
   return w.Bytes();
 }
 

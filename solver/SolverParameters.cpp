@@ -25,7 +25,7 @@ sat::SatParameters SolveParameters(const TSolverRequest& request) {
   params.max_time_in_seconds = TimeLimitSeconds(request);
   params.num_workers = SearchWorkers(request);
   params.random_seed = RandomSeed(request);
-  // No hint values are supplied; the setting only matters to a single worker.
+  // A single worker first mends the hint (the placement run's timetable) before its own search.
   if (*params.num_workers <= 1) params.repair_hint = true;
   params.linearization_level = 2;
   params.cp_model_presolve = true;

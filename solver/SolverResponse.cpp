@@ -3,8 +3,8 @@
 #include <map>
 #include <tuple>
 
-#include "solver/CpSatSolver.h"
 #include "solver/SolverParameters.h"
+#include "solver/SolverSearch.h"
 
 namespace zarumo::solver {
 namespace {
@@ -145,7 +145,7 @@ Json SolveTimetableRequest(const Json& request) {
   const TSolverRequest r = ReadSolverRequest(request);
   const TSolverModel model = BuildSolverModel(r);
   const sat::SatParameters params = SolveParameters(r);
-  const sat::CpSolverResponse solved = sat::SolveWithParameters(model.builder.Proto(), params);
+  const sat::CpSolverResponse solved = SolvePlacementFirst(model, params);
   return BuildSolverResponse(r, model, solved, *params.num_workers);
 }
 

@@ -65,6 +65,9 @@ json Describe(const CpModelProto& model) {
                       {"coeffs", model.objective->coeffs},
                       {"offset", model.objective->offset}};
   }
+  if (model.solution_hint)
+    d["solution_hint"] = {{"vars", model.solution_hint->vars},
+                          {"values", model.solution_hint->values}};
   return d;
 }
 
@@ -123,6 +126,7 @@ CpModelProto EveryKindModel() {
   CpModelProto model = b.Proto();
   model.name = "各種の制約";
   model.variables[0].name = "unplaced";
+  model.solution_hint = PartialVariableAssignment{{0, 3, 4}, {1, kMin + 1, -1000000007}};
   return model;
 }
 
