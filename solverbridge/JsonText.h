@@ -1,7 +1,9 @@
 #pragma once
 // A compact JSON text writer for the solver request: no whitespace between tokens, the escaping
 // the library expects (\b \t \n \f \r \" \\, \uXXXX in upper-case hex for other control
-// characters) and every other character, non-ASCII included, written as it is.
+// characters) and every other character, non-ASCII included, written as it is. Written by hand:
+// QJsonObject sorts its members and Qt and nlohmann both escape in lower-case hex, while the
+// request's member order and escaping are fixed.
 
 #include <QString>
 #include <QStringList>
