@@ -179,5 +179,5 @@ void TSchoolData::OrderMochiBySubject() {
   MochiList.clear();
   for (const QString& subject : SubjectList)
     for (const QString& text : sortTexts)
-      if (text.contains(subject)) MochiList << text.mid(text.indexOf(u'\t') + 1);
+      if (text.contains(subject)) MochiList << DropThroughFirstTab(text);
 }

@@ -4,12 +4,6 @@
 
 namespace {
 
-// Delphi-style "delete up to and including the first tab": nothing happens without a tab.
-QString DropThroughFirstTab(const QString& text) {
-  const int tab = text.indexOf(u'\t');
-  return tab < 0 ? text : text.mid(tab + 1);
-}
-
 bool StartsWithKind(const QString& line, const QString& kind, Qt::CaseSensitivity cs) {
   const QString t = ZTrim(line);
   return t.size() > kind.size() && t.at(kind.size()) == u'\t' && t.startsWith(kind, cs);
@@ -41,6 +35,19 @@ int StrToIntDef(const QString& text, int def) {
 }
 
 QStringList TabFields(const QString& line) { return line.split(u'\t'); }
+
+bool SplitKeyedRow(const QString& entry, QString& key, QString& row) {
+  const int tab = entry.indexOf(u'\t');
+  key = tab < 0 ? QString() : entry.left(tab);
+  row = tab < 0 ? QString() : entry.mid(tab + 1);
+  return tab >= 0;
+}
+
+// Delphi-style "delete up to and including the first tab": nothing happens without a tab.
+QString DropThroughFirstTab(const QString& text) {
+  const int tab = text.indexOf(u'\t');
+  return tab < 0 ? text : text.mid(tab + 1);
+}
 
 // --- requirement lines -----------------------------------------------------------------------
 
@@ -206,21 +213,17 @@ QString ClassGroupLabel(const QString& classList, const std::array<int, 7>& clas
 // --- single-lesson rows ------------------------------------------------------------------------
 
 QString TankomaCell(const QString& entry, int n) {
-  if (n < 1 || n > kSlots) return {};
-  const int tab = entry.indexOf(u'\t');
-  if (tab < 0) return {};
-  const QStringList cells = entry.mid(tab + 1).split(u'|');
-  return cells.value(n - 1);
+  QString key, row;
+  if (n < 1 || n > kSlots || !SplitKeyedRow(entry, key, row)) return {};
+  return row.split(u'|').value(n - 1);
 }
 
 int FindEntryByKey(const QStringList* list, const QString& key) {
   const QString wanted = ZTrim(key);
   if (!list || wanted.isEmpty()) return -1;
-  for (int i = 0; i < list->size(); ++i) {
-    const QString& entry = list->at(i);
-    const int tab = entry.indexOf(u'\t');
-    if (tab >= 0 && SameText(ZTrim(entry.left(tab)), wanted)) return i;
-  }
+  QString entryKey, row;
+  for (int i = 0; i < list->size(); ++i)
+    if (SplitKeyedRow(list->at(i), entryKey, row) && SameTrimmed(entryKey, wanted)) return i;
   return -1;
 }
 

@@ -20,6 +20,11 @@ bool SameTrimmed(const QString& a, const QString& b);
 int StrToIntDef(const QString& text, int def);
 // Splits at every tab; an empty text gives one empty field.
 QStringList TabFields(const QString& line);
+// A keyed row "key<TAB>row" (class timetables, forbidden periods, marks): the key and everything
+// after the first tab. False, with both left empty, for an entry without a tab.
+bool SplitKeyedRow(const QString& entry, QString& key, QString& row);
+// Everything after the first tab; the whole text when it has none.
+QString DropThroughFirstTab(const QString& text);
 
 // --- requirement lines -------------------------------------------------------------------------
 

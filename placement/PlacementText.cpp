@@ -126,6 +126,10 @@ QString CellAt(const QStringList& cells, int slot) {
   return cells.value(slot - 1);
 }
 
+QString JoinKeyedCells(const QString& key, const QStringList& cells) {
+  return key + u'\t' + cells.join(u'|') + u'|';
+}
+
 QStringList SplitCells(const QString& cellPart) {
   QStringList cells = cellPart.split(u'|');
   while (cells.size() > kSlots) cells.removeLast();

@@ -19,6 +19,8 @@ bool CellMatchesSubject(const QString& cell, const QString& subjectKey);
 QString CellAt(const QStringList& cells, int slot);
 // The 34 cells of a single-lesson row's cell part ("a|b|...|"), padded with empty cells.
 QStringList SplitCells(const QString& cellPart);
+// A single-lesson row again from its key and cells: key, tab, every cell ended by "|".
+QString JoinKeyedCells(const QString& key, const QStringList& cells);
 // "&", "K" and "k": a consecutive lesson placed in a `zrmRen` row.
 bool IsPlacedRenChar(QChar c);
 // Any character but a blank marks a slot of a `zrmKin` row.

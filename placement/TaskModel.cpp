@@ -10,9 +10,9 @@
 #include "placement/SubjectClassification.h"
 
 TClassSchedule ClassScheduleOf(const QString& zrmTanRow) {
-  const int tab = zrmTanRow.indexOf(u'\t');
-  if (tab < 0) return {};
-  return {zrmTanRow.left(tab), zrmTanRow.mid(tab + 1)};
+  TClassSchedule schedule;
+  SplitKeyedRow(zrmTanRow, schedule.ClassName, schedule.Slots);
+  return schedule;
 }
 
 bool IsTeamTeachingTask(const TTanTask& task) {
@@ -121,18 +121,17 @@ TTanTask TaskFromLine(const QString& line, const QStringList& definitions) {
 int FindKinRow(const QStringList& zrmKin, const QString& teacherName) {
   const QString wanted = NormalizeTeacherName(teacherName);
   if (wanted.isEmpty()) return -1;
-  for (int i = 0; i < zrmKin.size(); ++i) {
-    const int tab = zrmKin.at(i).indexOf(u'\t');
-    if (tab >= 0 && SameText(NormalizeTeacherName(zrmKin.at(i).left(tab)), wanted)) return i;
-  }
+  QString name, row;
+  for (int i = 0; i < zrmKin.size(); ++i)
+    if (SplitKeyedRow(zrmKin.at(i), name, row) && SameText(NormalizeTeacherName(name), wanted))
+      return i;
   return -1;
 }
 
 int ForbiddenSlotCount(const QStringList& zrmKin, const QString& teacherName) {
   const int row = FindKinRow(zrmKin, teacherName);
   if (row < 0) return 0;
-  const QString& entry = zrmKin.at(row);
-  const QString slots = Row34(entry.mid(entry.indexOf(u'\t') + 1));
+  const QString slots = Row34(DropThroughFirstTab(zrmKin.at(row)));
   return static_cast<int>(std::count_if(slots.begin(), slots.end(), IsKinMark));
 }
 

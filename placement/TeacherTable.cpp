@@ -1,6 +1,7 @@
 #include "placement/TeacherTable.h"
 
 #include "core/SchoolData.h"
+#include "core/Zrmsub.h"
 #include "placement/PlacementText.h"
 
 namespace {
@@ -39,8 +40,7 @@ void TTeacherTable::LoadForbiddenRows(const QStringList& zrmKin) {
       FKinRows[i] = FForbidden[i] = kBlankRow;
       continue;
     }
-    const QString& entry = zrmKin.at(row);
-    FKinRows[i] = Row34(entry.mid(entry.indexOf(u'\t') + 1));
+    FKinRows[i] = Row34(DropThroughFirstTab(zrmKin.at(row)));
     QString forbidden = kBlankRow;
     for (int k = 0; k < kSlots; ++k)
       if (IsKinMark(FKinRows[i].at(k))) forbidden[k] = u'X';

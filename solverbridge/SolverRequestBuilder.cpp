@@ -239,13 +239,13 @@ class TRequestWriter {
   void WriteForbiddenPatterns() {
     FJson.Key(QStringLiteral("teacherForbiddenPatterns"));
     FJson.BeginObject();
+    QString name, row;
     for (const QString& entry : FSchool.zrmKin) {
-      const int tab = entry.indexOf(u'\t');
-      if (tab < 0) continue;
-      const QString teacher = ZTrim(entry.left(tab));
+      if (!SplitKeyedRow(entry, name, row)) continue;
+      const QString teacher = ZTrim(name);
       if (teacher.isEmpty()) continue;
       QString pattern;
-      for (const QChar c : Row34(entry.mid(tab + 1))) pattern += c.unicode() < 33 ? u'.' : u'X';
+      for (const QChar c : Row34(row)) pattern += c.unicode() < 33 ? u'.' : u'X';
       FJson.Member(teacher, pattern + kFiller);
     }
     FJson.EndObject();
@@ -266,11 +266,11 @@ class TRequestWriter {
   void WriteInitialAssignments() {
     FJson.Key(QStringLiteral("initialAssignments"));
     FJson.BeginArray();
+    QString label, cellPart;
     for (const QString& row : FSchool.zrmTan) {
-      const int tab = row.indexOf(u'\t');
-      if (tab < 0) continue;
-      const QString className = ZTrim(row.left(tab));
-      const QStringList cells = SplitCells(row.mid(tab + 1));
+      if (!SplitKeyedRow(row, label, cellPart)) continue;
+      const QString className = ZTrim(label);
+      const QStringList cells = SplitCells(cellPart);
       for (int slot = 1; slot <= kSlots; ++slot) {
         const QString& cell = cells[slot - 1];
         if (IsEmptyCell(cell)) continue;
@@ -334,13 +334,13 @@ class TRequestWriter {
 
 void ClearSolverPlacements(QStringList& zrmTan, const QStringList* ren, QStringList& zrmRen,
                            QStringList& zrmTanTT) {
+  QString label, cellPart;
   for (QString& row : zrmTan) {
-    const int tab = row.indexOf(u'\t');
-    if (tab < 0) continue;
-    QStringList cells = SplitCells(row.mid(tab + 1));
+    if (!SplitKeyedRow(row, label, cellPart)) continue;
+    QStringList cells = SplitCells(cellPart);
     for (QString& cell : cells)
       if (!IsFixedSolverSubject(StripTT(cell))) cell.clear();
-    row = row.left(tab + 1) + cells.join(u'|') + u'|';
+    row = JoinKeyedCells(label, cells);
   }
   for (int k = 0; k < zrmRen.size(); ++k) {
     if (ren) {

@@ -102,11 +102,12 @@ void MergeAssignments(const QJsonValue& items, TSolverMergeTarget& target,
 
     const int row = ClassRow(target, className);
     QString& entry = target.zrmTan[row];
-    const int tab = entry.indexOf(u'\t');
-    QStringList cells = SplitCells(entry.mid(tab + 1));
+    QString label, cellPart;
+    SplitKeyedRow(entry, label, cellPart);  // ClassRow only gives rows with a tab
+    QStringList cells = SplitCells(cellPart);
     if (!IsEmptyCell(cells[slot - 1])) continue;
     cells[slot - 1] = subject.left(4).leftJustified(4, u' ');
-    entry = entry.left(tab + 1) + cells.join(u'|') + u'|';
+    entry = JoinKeyedCells(label, cells);
     ++stats.NewAssignmentCount;
     SetAutoMark(target.TanAutoMarkedSlots, row, slot, true);
     MarkLinkedRows(target, className, subject, slot, stats);

@@ -103,13 +103,12 @@ int TWorkScreenModel::ClassIndexOfLabel(const QString& label) const {
 
 void TWorkScreenModel::LoadForbiddenGrid() {
   StringGridK.ClearSlotCells();
+  QString name, slots;
   for (const QString& entry : FSchool.zrmKin) {
-    const int tab = entry.indexOf(u'\t');
-    if (tab < 0) continue;
-    const QString name = entry.left(tab);
+    if (!SplitKeyedRow(entry, name, slots)) continue;
     for (int i = 0; i < TeacherRows(); ++i) {
       if (!SameTrimmed(StringGridK.Cells(0, i + 2), name)) continue;
-      const QString row = Row34(entry.mid(tab + 1));
+      const QString row = Row34(slots);
       for (int slot = 1; slot <= kSlots; ++slot)
         StringGridK.SetCell(ColumnOfSlot(slot), i + 2, CharCell(row.at(slot - 1)));
       break;
@@ -153,10 +152,9 @@ void TWorkScreenModel::RefreshNeedColumn() {
 
 void TWorkScreenModel::ReloadClassGrid() {
   StringGridT.ClearSlotCells();
+  QString label, cellPart;
   for (const QString& entry : FSchool.zrmTan) {
-    const int tab = entry.indexOf(u'\t');
-    if (tab < 0) continue;
-    const QString label = entry.left(tab);
+    if (!SplitKeyedRow(entry, label, cellPart)) continue;
     int row = 0;
     while (row < ClassRows() && !SameTrimmed(TanGakkyu.value(row), label)) ++row;
     if (row >= ClassRows()) continue;

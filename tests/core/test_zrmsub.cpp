@@ -143,6 +143,14 @@ TEST(Zrmsub, SingleLessonRows) {
   EXPECT_EQ(TankomaCell(stripped, 1), "国語");
   EXPECT_FALSE(stripped.endsWith(u'|'));
   EXPECT_EQ(StripTTCells("plain"), "plain");
+  QString key = "stale", row = "stale";
+  EXPECT_TRUE(SplitKeyedRow(" 1-1 \ta\tb|", key, row));
+  EXPECT_EQ(key, " 1-1 ");
+  EXPECT_EQ(row, "a\tb|");  // only the first tab separates
+  EXPECT_FALSE(SplitKeyedRow("no tab", key, row));
+  EXPECT_TRUE(key.isEmpty() && row.isEmpty());
+  EXPECT_EQ(DropThroughFirstTab("k\tx\ty"), "x\ty");
+  EXPECT_EQ(DropThroughFirstTab("no tab"), "no tab");
   EXPECT_EQ(FirstSymbolChar("  a"), QChar(u'a'));
   EXPECT_EQ(FirstSymbolChar(""), QChar(u' '));
 }
