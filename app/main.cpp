@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 #include "core/PathRules.h"
@@ -12,6 +13,7 @@
 #include "shell/Zarumo2.h"
 #include "shell/ZrmDialogs.h"
 #include "shell/ZrmUiScale.h"
+#include "workscreen/Zarumo1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -33,6 +35,18 @@ int main(int argc, char** argv) {
   TUiScaleMenuHandler uiScale(displaySize);
   TQtFileDialogs files;
   TMainForm form({settings, uiScale, dialogs, files, ProgramFilePath()});
+  QPointer<TForm1> workScreen;
+  form.SetWorkingScreens({
+      nullptr,
+      [&form, &workScreen](QWidget* parent) {
+        std::unique_ptr<QDialog> screen = CreateWorkScreen(form.Data(), form.Context(), parent);
+        workScreen = qobject_cast<TForm1*>(screen.get());
+        return screen;
+      },
+      [&workScreen] {
+        if (workScreen) workScreen->ReloadTanRenFromMochi();
+      },
+  });
   form.show();
   form.StartUp(QApplication::arguments().value(1));
   return app.exec();

@@ -14,6 +14,7 @@
 #include <climits>
 
 #include "shell/DisplaySize.h"
+#include "shell/StringGrid.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ void LayoutGrid(QTableView* grid, int kind, int displaySize) {
   if (!grid) return;
   const TGridLayout layout =
       GridLayoutFor(kind, displaySize, grid->logicalDpiY(), grid->objectName() == u"ListGrid");
+  if (auto* stringGrid = qobject_cast<TStringGrid*>(grid)) {
+    stringGrid->ApplyLayout(layout);
+    return;
+  }
   grid->setFont(ZrmUiFont(layout.FontPoints));
   if (layout.DefaultRowHeight <= 0) return;
   QHeaderView* rows = grid->verticalHeader();

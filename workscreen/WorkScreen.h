@@ -1,0 +1,113 @@
+#pragma once
+// The work screen "コマ埋め作業" without its widgets: the model with the timetable, the seven
+// pages, which tab is shown and which was shown before, the keys every page shares, the command
+// menu, the preferences, and the commands of the toolbar. TForm1 shows it and forwards keys, clicks
+// and menu choices; tests drive it directly.
+
+#include <QString>
+#include <memory>
+
+#include "workscreen/CellLook.h"
+#include "workscreen/WorkInput.h"
+#include "workscreen/WorkScreenModel.h"
+#include "workscreen/WorkScreenSettings.h"
+#include "workscreen/WorkTabs.h"
+
+class IUserDialogs;
+class TZrmSettings;
+class TWorkPage;
+class TForbiddenPage;
+class TConsecutivePage;
+class TSingleLessonPage;
+class TColourDisplayPage;
+class TTeacherViewPage;
+class TClassViewPage;
+class TWholeViewPage;
+
+class TWorkScreen {
+ public:
+  // FormCreate: builds the working lists and grids, reads the preferences, then loads the grids
+  // from the school's lists (FormShow). Everything passed in must outlive the screen.
+  TWorkScreen(TSchoolData& school, TZrmSettings& settings, IUserDialogs& dialogs,
+              IWorkScreenHost& host);
+  ~TWorkScreen();
+  TWorkScreen(const TWorkScreen&) = delete;
+  TWorkScreen& operator=(const TWorkScreen&) = delete;
+
+  TWorkScreenModel& Model() { return FModel; }
+  const TWorkScreenModel& Model() const { return FModel; }
+  TWorkScreenSettings& Preferences() { return FPreferences; }
+  IUserDialogs& Dialogs() { return FDialogs; }
+  IWorkScreenHost& Host() { return FHost; }
+  TZrmSettings& SettingsStore() { return FSettingsStore; }
+
+  TWorkPage& Page(TWorkTab tab) const;
+  TForbiddenPage& Forbidden() const { return *FForbidden; }
+  TConsecutivePage& Consecutive() const { return *FConsecutive; }
+  TSingleLessonPage& Single() const { return *FSingle; }
+  TColourDisplayPage& Colour() const { return *FColour; }
+  TTeacherViewPage& Teacher() const { return *FTeacher; }
+  TClassViewPage& Class() const { return *FClass; }
+  TWholeViewPage& Whole() const { return *FWhole; }
+
+  // FormShow: fills every grid from the shared lists and refreshes every page.
+  void LoadListsToGrids();
+
+  // --- tabs ---------------------------------------------------------------------------------
+  TWorkTab ActiveTab() const { return FActiveTab; }
+  TWorkTab PreviousTab() const { return FPreviousTab; }
+  // Shows the tab (remembering the shown one as the previous tab) and refreshes it; nothing when
+  // it is shown already.
+  void ShowTab(TWorkTab tab);
+  // What showing the tab refreshes.
+  void RefreshTab(TWorkTab tab);
+
+  // --- input --------------------------------------------------------------------------------
+  // A key on a grid of the active page: the keys every page shares (BackSpace, F1..F6, ESC), the
+  // command menu's shortcuts, then the page's own keys. True when something used it.
+  bool KeyPress(const TKeyInput& key);
+  // The command menu of the active tab: the tabs, save and close, then the page's items.
+  QList<TWorkMenuItem> CommandMenu() const;
+  bool MenuCommand(const QString& id);
+
+  // --- classes ------------------------------------------------------------------------------
+  int ClassCount() const { return FModel.TanGakkyu.size(); }
+  // Index of the first class of the grade, -1 when the grade has none.
+  int FirstClassOfGrade(int grade) const;
+  // Selects the class for 単コマ入力 and shows that tab ("… へ移動").
+  void MoveToClass(int classIndex);
+
+  // --- commands -----------------------------------------------------------------------------
+  // Called by every page operation before it changes the timetable; `what` names the change for
+  // the status text ("単コマ入力 1-2 月3").
+  void BeforeChange(const QString& what);
+  // The toolbar's "データ削除": stores the grids, rebuilds the task lists and runs the deletion
+  // dialog; when data was deleted the screen is loaded again.
+  void DeleteData();
+  // Closing (any way): the preferences are written and the grids stored with recompute.
+  void Close();
+  // After the assignments were edited while the screen exists.
+  void ReloadTanRenFromMochi();
+
+  // The common part of every cell's drawing state.
+  TCellDrawState DrawState(TWorkGrid kind, const TGridCells& grid, int col, int row) const;
+
+ private:
+  bool SharedKey(const TKeyInput& key);
+  void ShowSingleLessonsOf(int classIndex);
+
+  TWorkScreenModel FModel;
+  TZrmSettings& FSettingsStore;
+  IUserDialogs& FDialogs;
+  IWorkScreenHost& FHost;
+  TWorkScreenSettings FPreferences;
+  std::unique_ptr<TForbiddenPage> FForbidden;
+  std::unique_ptr<TConsecutivePage> FConsecutive;
+  std::unique_ptr<TSingleLessonPage> FSingle;
+  std::unique_ptr<TColourDisplayPage> FColour;
+  std::unique_ptr<TTeacherViewPage> FTeacher;
+  std::unique_ptr<TClassViewPage> FClass;
+  std::unique_ptr<TWholeViewPage> FWhole;
+  TWorkTab FActiveTab = TWorkTab::Forbidden;
+  TWorkTab FPreviousTab = TWorkTab::Forbidden;
+};

@@ -1,0 +1,318 @@
+#include "workscreen/Zarumo1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "shell/DisplaySize.h"
+#include "shell/StringGrid.h"
+#include "shell/ZrmUiScale.h"
+#include "workscreen/ConsecutivePage.h"
+#include "workscreen/ForbiddenPage.h"
+#include "workscreen/InputTabs.h"
+#include "workscreen/SingleLessonPage.h"
+#include "workscreen/ViewPages.h"
+#include "workscreen/ViewTabs.h"
+#include "workscreen/WorkScreen.h"
+
+namespace {
+
+constexpr int kToolbarHeight = 41;
+constexpr int kToolButtonHeight = 24;
+constexpr int kToolGap = 6;
+
+QString ShortcutText(const TWorkMenuItem& item) {
+  if (item.ShortcutKey == 0) return QString();
+  QString text;
+  if (item.ShortcutModifiers & Qt::ControlModifier) text += QStringLiteral("Ctrl+");
+  if (item.ShortcutModifiers & Qt::AltModifier) text += QStringLiteral("Alt+");
+  if (item.ShortcutModifiers & Qt::ShiftModifier) text += QStringLiteral("Shift+");
+  if (item.ShortcutKey >= Qt::Key_A && item.ShortcutKey <= Qt::Key_Z)
+    return text + QChar(item.ShortcutKey);
+  if (item.ShortcutKey == Qt::Key_Backspace) return text + QStringLiteral("BkSp");
+  return text + QString::number(item.ShortcutKey);
+}
+
+// Edits and combo boxes keep their keys: the screen's keys do not apply while they have the focus.
+bool IsTextInput(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget);
+}
+
+}  // namespace
+
+TForm1::TForm1(TSchoolData& data, const TShellContext& context, QWidget* parent)
+    : QDialog(parent), FContext(context) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Zarumo for Windows - コマ埋め作業"));
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+  setWindowState(Qt::WindowMaximized);
+  setModal(true);
+  resize(1280, 800);
+  FScreen = std::make_unique<TWorkScreen>(data, context.Settings, context.Dialogs, *this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  CreateToolbar();
+  layout->addWidget(FToolbar);
+  CreateTabs();
+  layout->addWidget(FTabs, 1);
+  ReadSplitHeights();
+
+  TDisplaySize& size = context.UiScale.DisplaySize();
+  connect(&size, &TDisplaySize::Changed, this, [this](int displaySize) {
+    if (QAbstractButton* button = FToolButtons.value(3 - displaySize)) button->setChecked(true);
+    ApplyDisplayScale();
+  });
+  ApplyDisplayScaleAllTabs();
+  FSyncingTabs = true;
+  FTabs->setCurrentIndex(static_cast<int>(FScreen->ActiveTab()));
+  FSyncingTabs = false;
+  SyncFromScreen();
+}
+
+TForm1::~TForm1() = default;
+
+// --- toolbar -------------------------------------------------------------------------------------
+
+QPushButton* TForm1::AddToolButton(const char* name, const QString& caption, const QString& hint,
+                                   int width) {
+  auto* button = new QPushButton(caption, FToolbar);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(hint);
+  button->setFixedSize(width, kToolButtonHeight);
+  button->setFocusPolicy(Qt::NoFocus);
+  FToolButtons.prepend(button);
+  return button;
+}
+
+void TForm1::CreateToolbar() {
+  FToolbar = new QWidget(this);
+  FToolbar->setObjectName(QStringLiteral("ToolBar"));
+  FToolbar->setFixedHeight(kToolbarHeight);
+  FToolbar->installEventFilter(this);
+  FStatusLabel = new QLabel(FToolbar);
+  FStatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+  FStatusLabel->setTextFormat(Qt::PlainText);
+  QFont bold = FStatusLabel->font();
+  bold.setBold(true);
+  FStatusLabel->setFont(bold);
+
+  // Created left to right; laid out from the right edge.
+  QPushButton* deletion =
+      AddToolButton("DeleteDataButton", QStringLiteral("データ削除"),
+                    QStringLiteral("必修・連コマ・単コマのデータを選択削除"), 88);
+  connect(deletion, &QPushButton::clicked, this, [this] {
+    FScreen->DeleteData();
+    SyncFromScreen();
+  });
+  AddToolButton("CopyInfoButton", QStringLiteral("情報コピー"),
+                QStringLiteral("自動コマ埋め完了時と手動編集後の２段構成でクリップボードにコピー"),
+                110);
+  AddToolButton("AutoFillButton", QStringLiteral("自動コマ埋め"),
+                QStringLiteral("連コマ・単コマの自動コマ埋めを実行"), 140);
+  auto* sizes = new QButtonGroup(this);
+  sizes->setExclusive(true);
+  const char* names[] = {"UiScaleNormalButton", "UiScaleLargeButton", "UiScaleXLargeButton"};
+  const QString captions[] = {QStringLiteral("標準"), QStringLiteral("大"), QStringLiteral("特大")};
+  const int widths[] = {48, 36, 48};
+  const int current = FContext.UiScale.DisplaySize().DisplaySize();
+  for (int s = 0; s < kDisplaySizeCount; ++s) {
+    QPushButton* button = AddToolButton(names[s], captions[s],
+                                        QStringLiteral("表示サイズ：") + captions[s], widths[s]);
+    button->setCheckable(true);
+    button->setChecked(s == current);
+    sizes->addButton(button, s);
+  }
+  connect(sizes, &QButtonGroup::idClicked, this,
+          [this](int s) { FContext.UiScale.DisplaySize().SetDisplaySize(s); });
+  QPushButton* close =
+      AddToolButton("CloseButton", QStringLiteral("閉じる"), QStringLiteral("画面を閉じる"), 90);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::LayoutToolbar() {
+  int right = FToolbar->width() - kToolGap;
+  const int top = (kToolbarHeight - kToolButtonHeight) / 2;
+  for (QPushButton* button : FToolButtons) {
+    button->move(right - button->width(), top);
+    right -= button->width() + kToolGap;
+  }
+  const int width = std::max(right - kToolGap + 1 - kToolGap, 80);
+  FStatusLabel->setGeometry(kToolGap, (kToolbarHeight - FStatusLabel->sizeHint().height()) / 2,
+                            width, FStatusLabel->sizeHint().height());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FToolbar && event->type() == QEvent::Resize) LayoutToolbar();
+  return QDialog::eventFilter(watched, event);
+}
+
+// --- tabs ----------------------------------------------------------------------------------------
+
+void TForm1::CreateTabs() {
+  FTabs = new QTabWidget(this);
+  FTabs->setObjectName(QStringLiteral("PageControl1"));
+  FTabs->setFocusPolicy(Qt::NoFocus);
+  TWorkScreen& s = *FScreen;
+  FTabForms = {new TForbiddenTab(*this, s.Forbidden()), new TConsecutiveTab(*this, s.Consecutive()),
+               new TSingleLessonTab(*this, s.Single()), new TColourTab(*this, s.Colour()),
+               new TTeacherViewTab(*this, s.Teacher()), new TClassViewTab(*this, s.Class()),
+               new TWholeViewTab(*this, s.Whole())};
+  for (int t = 0; t < kWorkTabCount; ++t)
+    FTabs->addTab(FTabForms[t], TabCaption(static_cast<TWorkTab>(t)));
+  connect(FTabs, &QTabWidget::currentChanged, this, &TForm1::TabChangedByUser);
+}
+
+void TForm1::TabChangedByUser(int index) {
+  if (FSyncingTabs || index < 0) return;
+  FScreen->ShowTab(static_cast<TWorkTab>(index));
+  SyncFromScreen();
+}
+
+TSplitInputTab* TForm1::SplitTab(TWorkTab tab) const {
+  return qobject_cast<TSplitInputTab*>(TabForm(tab));
+}
+
+void TForm1::ReadSplitHeights() {
+  const TWorkScreenSettings& p = FScreen->Preferences();
+  if (p.Split1) SplitTab(TWorkTab::Consecutive)->SetUpperHeight(*p.Split1);
+  if (p.Split2) SplitTab(TWorkTab::Single)->SetUpperHeight(*p.Split2);
+  if (p.Split3) SplitTab(TWorkTab::Forbidden)->SetUpperHeight(*p.Split3);
+}
+
+void TForm1::StoreSplitHeights() {
+  TWorkScreenSettings& p = FScreen->Preferences();
+  p.Split1 = SplitTab(TWorkTab::Consecutive)->UpperHeight();
+  p.Split2 = SplitTab(TWorkTab::Single)->UpperHeight();
+  p.Split3 = SplitTab(TWorkTab::Forbidden)->UpperHeight();
+}
+
+void TForm1::SyncFromScreen() {
+  const int active = static_cast<int>(FScreen->ActiveTab());
+  if (FTabs->currentIndex() != active) {
+    FSyncingTabs = true;
+    FTabs->setCurrentIndex(active);
+    FSyncingTabs = false;
+    ApplyDisplayScaleActiveTab();
+  }
+  TWorkTabForm* form = FTabForms[active];
+  form->Refresh();
+  if (TStringGrid* grid = form->MainGrid(); grid && !IsTextInput(QApplication::focusWidget()))
+    grid->setFocus();
+}
+
+void TForm1::ApplyDisplayScaleAllTabs() {
+  const int size = FContext.UiScale.DisplaySize().DisplaySize();
+  for (TWorkTabForm* form : FTabForms) form->ApplyDisplayScale(size);
+}
+
+void TForm1::ApplyDisplayScaleActiveTab() {
+  FTabForms[static_cast<int>(FScreen->ActiveTab())]->ApplyDisplayScale(
+      FContext.UiScale.DisplaySize().DisplaySize());
+}
+
+void TForm1::ReloadTanRenFromMochi() {
+  FScreen->ReloadTanRenFromMochi();
+  SyncFromScreen();
+}
+
+// --- input ---------------------------------------------------------------------------------------
+
+bool TForm1::GridKey(const TKeyInput& key) {
+  const bool used = FScreen->KeyPress(key);
+  if (isVisible()) SyncFromScreen();
+  return used;
+}
+
+void TForm1::GridCellMoved(TWorkPage& page, const TGridCells& cells) {
+  page.CurrentCellChanged(cells);
+  TabForm(page.Tab())->Refresh();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // The screen's keys reach it also when no grid has the focus; a dialog's own Escape and Enter
+  // handling would close the screen or press a button.
+  if (!IsTextInput(QApplication::focusWidget()))
+    GridKey(TKeyInput{event->key(), event->modifiers(), event->text()});
+  event->accept();
+}
+
+void TForm1::PopupCommandMenu(const QPoint& globalPos) {
+  if (FMenu) FMenu->close();
+  FMenu = new QMenu(this);
+  FMenu->setObjectName(QStringLiteral("CommandMenu"));
+  FMenu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const TWorkMenuItem& item : FScreen->CommandMenu()) {
+    if (item.Separator) {
+      FMenu->addSeparator();
+      continue;
+    }
+    const QString shortcut = ShortcutText(item);
+    QAction* action =
+        FMenu->addAction(shortcut.isEmpty() ? item.Caption : item.Caption + u'\t' + shortcut);
+    action->setObjectName(item.Id);
+    action->setEnabled(item.Enabled);
+    const QString id = item.Id;
+    connect(action, &QAction::triggered, this, [this, id] {
+      FScreen->MenuCommand(id);
+      SyncFromScreen();
+    });
+  }
+  FMenu->popup(globalPos);
+}
+
+// --- IWorkScreenHost -----------------------------------------------------------------------------
+
+void TForm1::Beep() {
+  QApplication::beep();
+}
+
+void TForm1::ShowListWindow(const TListWindowContent& content) {
+  (void)content;
+}
+
+void TForm1::OpenCommandMenu() {
+  PopupCommandMenu(FTabs->mapToGlobal(QPoint(8, FTabs->height() - 24)));
+}
+
+void TForm1::CloseScreen() {
+  close();
+}
+
+bool TForm1::RunDataDeletion(TWorkScreen& screen) {
+  (void)screen;
+  return false;
+}
+
+void TForm1::FocusControl(const QString& name) {
+  if (auto* widget = findChild<QWidget*>(name)) widget->setFocus();
+}
+
+void TForm1::SetClipboardText(const QString& text) {
+  QApplication::clipboard()->setText(text);
+}
+
+void TForm1::done(int result) {
+  // Closing is always allowed; whichever way it comes, the preferences and the grids are stored
+  // once.
+  if (!FClosed) {
+    FClosed = true;
+    StoreSplitHeights();
+    FScreen->Close();
+  }
+  QDialog::done(result);
+}
+
+std::unique_ptr<QDialog> CreateWorkScreen(TSchoolData& data, const TShellContext& context,
+                                          QWidget* parent) {
+  return std::make_unique<TForm1>(data, context, parent);
+}
