@@ -62,4 +62,6 @@ class IWorkScreenHost {
   // Moves the keyboard focus to the named control of the shown page (e.g. "ComboBox1").
   virtual void FocusControl(const QString& name) { (void)name; }
   virtual void SetClipboardText(const QString& text) { (void)text; }
+  // The toolbar's status text.
+  virtual void ShowStatus(const QString& text) { (void)text; }
 };

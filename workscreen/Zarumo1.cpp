@@ -37,7 +37,7 @@ QString ShortcutText(const TWorkMenuItem& item) {
   if (item.ShortcutModifiers & Qt::ShiftModifier) text += QStringLiteral("Shift+");
   if (item.ShortcutKey >= Qt::Key_A && item.ShortcutKey <= Qt::Key_Z)
     return text + QChar(item.ShortcutKey);
-  if (item.ShortcutKey == Qt::Key_Backspace) return text + QStringLiteral("BkSp");
+  if (item.ShortcutKey == Qt::Key_Backspace) return text + QStringLiteral("BackSpace");
   return text + QString::number(item.ShortcutKey);
 }
 
@@ -107,6 +107,18 @@ void TForm1::CreateToolbar() {
   FStatusLabel->setFont(bold);
 
   // Created left to right; laid out from the right edge.
+  FUndoButton = AddToolButton("UndoButton", QStringLiteral("元に戻す"),
+                              QStringLiteral("直前の操作を取り消す (Alt+BackSpace)"), 70);
+  connect(FUndoButton, &QPushButton::clicked, this, [this] {
+    FScreen->Undo();
+    SyncFromScreen();
+  });
+  FRedoButton = AddToolButton("RedoButton", QStringLiteral("やり直し"),
+                              QStringLiteral("取り消した操作をやり直す (Ctrl+Y)"), 70);
+  connect(FRedoButton, &QPushButton::clicked, this, [this] {
+    FScreen->Redo();
+    SyncFromScreen();
+  });
   QPushButton* deletion =
       AddToolButton("DeleteDataButton", QStringLiteral("データ削除"),
                     QStringLiteral("必修・連コマ・単コマのデータを選択削除"), 88);
@@ -206,6 +218,8 @@ void TForm1::SyncFromScreen() {
   }
   TWorkTabForm* form = FTabForms[active];
   form->Refresh();
+  FUndoButton->setEnabled(FScreen->History().CanUndo());
+  FRedoButton->setEnabled(FScreen->History().CanRedo());
   if (TStringGrid* grid = form->MainGrid(); grid && !IsTextInput(QApplication::focusWidget()))
     grid->setFocus();
 }
@@ -299,6 +313,10 @@ void TForm1::FocusControl(const QString& name) {
 
 void TForm1::SetClipboardText(const QString& text) {
   QApplication::clipboard()->setText(text);
+}
+
+void TForm1::ShowStatus(const QString& text) {
+  FStatusLabel->setText(text);
 }
 
 void TForm1::done(int result) {

@@ -58,6 +58,7 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   bool RunDataDeletion(TWorkScreen& screen) override;
   void FocusControl(const QString& name) override;
   void SetClipboardText(const QString& text) override;
+  void ShowStatus(const QString& text) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -79,6 +80,8 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   QWidget* FToolbar = nullptr;
   QLabel* FStatusLabel = nullptr;
   QList<QPushButton*> FToolButtons;  // right to left as laid out
+  QPushButton* FUndoButton = nullptr;
+  QPushButton* FRedoButton = nullptr;
   QTabWidget* FTabs = nullptr;
   std::array<TWorkTabForm*, kWorkTabCount> FTabForms{};
   QPointer<QMenu> FMenu;

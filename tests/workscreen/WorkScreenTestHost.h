@@ -20,6 +20,7 @@ class TRecordingHost : public IWorkScreenHost {
   }
   void FocusControl(const QString& name) override { Focused << name; }
   void SetClipboardText(const QString& text) override { Clipboard = text; }
+  void ShowStatus(const QString& text) override { Statuses << text; }
 
   int Beeps = 0;
   int MenusOpened = 0;
@@ -30,6 +31,7 @@ class TRecordingHost : public IWorkScreenHost {
   std::vector<TListWindowContent> Lists;
   QStringList Focused;
   QString Clipboard;
+  QStringList Statuses;
 };
 
 inline TKeyInput Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

@@ -89,10 +89,19 @@ TEST_F(WorkScreenTest, FunctionKeysSelectTheFirstClassOfAGrade) {
 
 TEST_F(WorkScreenTest, CommandMenuHasTheTabsThenThePagesItems) {
   Open();
-  const QStringList common = {
-      u"禁コマ入力(&K)"_qs,   u"連コマ入力(&R)"_qs, u"単コマ入力(&T)"_qs, u"色分け表示(&I)"_qs,
-      u"教師別一覧(&F)"_qs,   u"学級別一覧(&G)"_qs, u"全体表示(&Z)"_qs,   u"-"_qs,
-      u"途中経過保存(&S)"_qs, u"作業終了(&X)"_qs};
+  const QStringList common = {u"禁コマ入力(&K)"_qs,
+                              u"連コマ入力(&R)"_qs,
+                              u"単コマ入力(&T)"_qs,
+                              u"色分け表示(&I)"_qs,
+                              u"教師別一覧(&F)"_qs,
+                              u"学級別一覧(&G)"_qs,
+                              u"全体表示(&Z)"_qs,
+                              u"-"_qs,
+                              u"元に戻す(&U)"_qs,
+                              u"やり直し(&Y)"_qs,
+                              u"-"_qs,
+                              u"途中経過保存(&S)"_qs,
+                              u"作業終了(&X)"_qs};
   EXPECT_EQ(MenuCaptions(),
             (common + QStringList{u"-"_qs, u"X|不可を入れる"_qs, u"-"_qs, u"コマを取る(&D)"_qs}));
   Screen->ShowTab(TWorkTab::Consecutive);
