@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/DisplaySize.h"
 #include "shell/StringGrid.h"
