@@ -187,7 +187,6 @@ void TWorkScreenModel::LoadListsToGrids() {
   LoadForbiddenGrid();
   ReloadRenGrid();
 
-  TTEditedByHand = false;
   zrmTanTT = FSchool.TTPlacementList;
   TanTTMarks = FSchool.TTMarkList;
   SeedTTFromOldData();

@@ -50,8 +50,9 @@ class TWorkScreenModel {
   QList<std::array<quint8, kSlots>> ClassSlotSubjects;
 
   int CurrentClassIndex = 0;
-  // Set once the user placed or removed team teaching by hand: old cells are then never seeded
-  // into zrmTanTT again.
+  // Set once the user placed or removed team teaching by hand, or a deletion emptied it: old
+  // cells are then never seeded into zrmTanTT again. Cleared only when the model is created, so
+  // the reload after a deletion keeps it.
   bool TTEditedByHand = false;
 
   // The forbidden page's legend: " <symbol|text>" per symbol, then " <SPACE=コマを取る>".

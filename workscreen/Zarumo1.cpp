@@ -12,9 +12,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/SubjectDefinitions.h"
 #include "shell/DisplaySize.h"
 #include "shell/StringGrid.h"
+#include "shell/ZrmLst.h"
 #include "shell/ZrmUiScale.h"
+#include "shell/Zrmdlt.h"
 #include "workscreen/ConsecutivePage.h"
 #include "workscreen/ForbiddenPage.h"
 #include "workscreen/InputTabs.h"
@@ -291,7 +294,9 @@ void TForm1::Beep() {
 }
 
 void TForm1::ShowListWindow(const TListWindowContent& content) {
-  (void)content;
+  TListForm list(content, GreyFlagsOf(FScreen->Model().School()), FContext.UiScale.DisplaySize(),
+                 this);
+  list.exec();
 }
 
 void TForm1::OpenCommandMenu() {
@@ -303,8 +308,11 @@ void TForm1::CloseScreen() {
 }
 
 bool TForm1::RunDataDeletion(TWorkScreen& screen) {
-  (void)screen;
-  return false;
+  QStringList definitions;
+  ReadSubjectDefinitions(definitions, FContext.ProgramPath);
+  Tdeleteform deletion(screen.Model(), screen.Dialogs(), definitions, this);
+  deletion.exec();
+  return deletion.DataDeleted();
 }
 
 void TForm1::FocusControl(const QString& name) {
