@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -22,6 +23,7 @@ constexpr int kButtonPanelWidth = 260;
 constexpr int kButtonHeight = 24;
 constexpr int kGap = 6;
 constexpr int kAssignmentGridKind = 6;
+constexpr int kTextMargin = 8;
 
 const char* MenuName(TAssignmentMenu menu) {
   switch (menu) {
@@ -39,6 +41,24 @@ const char* MenuName(TAssignmentMenu menu) {
       break;
   }
   return "";
+}
+
+// Every column is as wide as the grid kind makes it, and wider where a text needs it: teacher
+// names of linked lessons are longer than the four characters the kind allows.
+void FitColumnsToTexts(TStringGrid* grid, int displaySize) {
+  const TGridLayout layout =
+      GridLayoutFor(kAssignmentGridKind, displaySize, grid->logicalDpiY(), false);
+  const TGridCells* cells = grid->Cells();
+  const QFontMetrics metrics(grid->font());
+  for (int c = 0; c < cells->ColCount(); ++c) {
+    int width = layout.DefaultColWidth;
+    if (c == 0 && layout.Col0Width) width = *layout.Col0Width;
+    if (c == 1 && layout.Col1Width) width = *layout.Col1Width;
+    for (int r = 0; r < cells->RowCount(); ++r)
+      width = std::max(width,
+                       metrics.size(Qt::TextSingleLine, cells->Cells(c, r)).width() + kTextMargin);
+    if (grid->ColWidth(c) != width) grid->SetColWidth(c, width);
+  }
 }
 
 QPushButton* AddButton(QWidget* parent, QLayout* layout, const char* name, const QString& caption,
@@ -218,7 +238,10 @@ void TAssignmentForm::ApplyDisplayScale() {
   QFont bold = FTitleLabel->font();
   bold.setBold(true);
   FTitleLabel->setFont(bold);
-  for (TStringGrid* grid : FGrids) LayoutGrid(grid, kAssignmentGridKind, size);
+  for (TStringGrid* grid : FGrids) {
+    LayoutGrid(grid, kAssignmentGridKind, size);
+    FitColumnsToTexts(grid, size);
+  }
 }
 
 void TAssignmentForm::showEvent(QShowEvent* event) {
@@ -234,13 +257,18 @@ void TAssignmentForm::TabChanged(int index) {
   if (index < 0 || index >= kAssignmentTabCount) return;
   const auto tab = static_cast<TAssignmentTab>(index);
   FEditor->ShowTab(tab);
-  LayoutGrid(Grid(tab), kAssignmentGridKind, FContext.UiScale.DisplaySize().DisplaySize());
+  const int size = FContext.UiScale.DisplaySize().DisplaySize();
+  LayoutGrid(Grid(tab), kAssignmentGridKind, size);
   SyncFromEditor();
   Grid(tab)->setFocus();
 }
 
 void TAssignmentForm::SyncFromEditor() {
-  for (TStringGrid* grid : FGrids) grid->Refresh();
+  const int size = FContext.UiScale.DisplaySize().DisplaySize();
+  for (TStringGrid* grid : FGrids) {
+    grid->Refresh();
+    FitColumnsToTexts(grid, size);
+  }
   // The hint's line break is CR LF; a label breaks at LF alone.
   FHintLabel->setText(FEditor->Hint().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -80,12 +80,16 @@ TLinkedRegisterForm::~TLinkedRegisterForm() = default;
 
 void TLinkedRegisterForm::FillCheckList(QListWidget* list, const QList<TCheckItem>& items) {
   list->clear();
+  QListWidgetItem* firstChecked = nullptr;
   for (const TCheckItem& entry : items) {
     auto* item = new QListWidgetItem(entry.Text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(entry.Checked ? Qt::Checked : Qt::Unchecked);
     list->addItem(item);
+    if (entry.Checked && !firstChecked) firstChecked = item;
   }
+  // The ticked entries are what the user looks for first.
+  if (firstChecked) list->scrollToItem(firstChecked, QAbstractItemView::PositionAtTop);
 }
 
 bool TLinkedRegisterForm::Execute(const QString& subjectName, const QStringList& allClasses,
