@@ -3,7 +3,6 @@
 #include "assignments/ZrmAssignmentEditor.h"
 
 #include "core/SchoolData.h"
-#include "core/UserDialogs.h"
 #include "core/Zrmsub.h"
 
 namespace {

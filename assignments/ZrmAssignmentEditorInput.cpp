@@ -1,17 +1,37 @@
 // Clicks and keys of the editor's grids: which cells become selected, which menu opens, and the
 // changes made by clicks on the delete columns and the classless grid.
 
+#include <algorithm>
+
 #include "assignments/ZrmAssignmentEditor.h"
 #include "core/UserDialogs.h"
 #include "core/Zrmsub.h"
 
+namespace {
+
+bool SameCell(const TSelectedCell& a, const TSelectedCell& b) {
+  return SameText(a.SubjectName, b.SubjectName) && SameText(a.ClassName, b.ClassName);
+}
+
+bool SameCell(const TTSelectedCell& a, const TTSelectedCell& b) {
+  return a.TTRowId == b.TTRowId && SameText(a.ClassName, b.ClassName);
+}
+
+// Ctrl: the cell leaves the selection when it is in it, else joins it.
+template <typename Cell>
+void Toggle(QList<Cell>& selection, const Cell& cell) {
+  const qsizetype removed =
+      selection.removeIf([&](const Cell& selected) { return SameCell(selected, cell); });
+  if (removed == 0) selection << cell;
+}
+
+}  // namespace
+
 // --- matrix --------------------------------------------------------------------------------------
 
 bool TAssignmentEditor::IsSelected(const TSelectedCell& cell) const {
-  for (const TSelectedCell& s : FSelection)
-    if (SameText(s.SubjectName, cell.SubjectName) && SameText(s.ClassName, cell.ClassName))
-      return true;
-  return false;
+  return std::any_of(FSelection.begin(), FSelection.end(),
+                     [&](const TSelectedCell& s) { return SameCell(s, cell); });
 }
 
 void TAssignmentEditor::SelectAlone(const TSelectedCell& cell) {
@@ -53,12 +73,7 @@ TAssignmentMenu TAssignmentEditor::MatrixMouseDown(int col, int row, Qt::MouseBu
     return TAssignmentMenu::MatrixCell;
   }
   if (modifiers & Qt::ControlModifier) {
-    if (IsSelected(cell))
-      FSelection.removeIf([&](const TSelectedCell& s) {
-        return SameText(s.SubjectName, cell.SubjectName) && SameText(s.ClassName, cell.ClassName);
-      });
-    else
-      FSelection << cell;
+    Toggle(FSelection, cell);
     FAnchor = cell;
     FAnchorValid = true;
   } else if (modifiers & Qt::ShiftModifier) {
@@ -149,9 +164,8 @@ QStringList TAssignmentEditor::WorkingClasses() const {
 // --- team teaching -------------------------------------------------------------------------------
 
 bool TAssignmentEditor::IsTTSelected(const TTSelectedCell& cell) const {
-  for (const TTSelectedCell& s : FTTSelection)
-    if (s.TTRowId == cell.TTRowId && SameText(s.ClassName, cell.ClassName)) return true;
-  return false;
+  return std::any_of(FTTSelection.begin(), FTTSelection.end(),
+                     [&](const TTSelectedCell& s) { return SameCell(s, cell); });
 }
 
 bool TAssignmentEditor::CanTakeTT(int col, int row) const {
@@ -203,12 +217,7 @@ TAssignmentMenu TAssignmentEditor::TTMouseDown(int col, int row, Qt::MouseButton
   }
   if (button != Qt::LeftButton) return TAssignmentMenu::None;
   if (modifiers & Qt::ControlModifier) {
-    if (IsTTSelected(cell))
-      FTTSelection.removeIf([&](const TTSelectedCell& s) {
-        return s.TTRowId == cell.TTRowId && SameText(s.ClassName, cell.ClassName);
-      });
-    else
-      FTTSelection << cell;
+    Toggle(FTTSelection, cell);
   } else if (modifiers & Qt::ShiftModifier) {
     const int anchorCol =
         FTTAnchorValid && FTTAnchor.TTRowId == tabRow.Id ? ColumnOfClass(FTTAnchor.ClassName) : -1;
