@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "assignments/ZrmAssignmentForm.h"
 #include "core/PathRules.h"
 #include "core/ZrmSettings.h"
 #include "shell/DisplaySize.h"
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
   TMainForm form({settings, uiScale, dialogs, files, ProgramFilePath()});
   QPointer<TForm1> workScreen;
   form.SetWorkingScreens({
-      nullptr,
+      [&form](QWidget* parent) {
+        return CreateAssignmentScreen(form.Data(), form.Context(), parent);
+      },
       [&form, &workScreen](QWidget* parent) {
         std::unique_ptr<QDialog> screen = CreateWorkScreen(form.Data(), form.Context(), parent);
         workScreen = qobject_cast<TForm1*>(screen.get());

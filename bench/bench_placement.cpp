@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/BenchStats.h"
 #include "bench/SampleSchoolGenerator.h"
 #include "core/SchoolData.h"
 #include "core/Zrmsub.h"
@@ -83,11 +84,6 @@ TEvaluation EvaluateEveryFreeSlot(const TPlacementModel& model) {
   return result;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,10 +119,10 @@ int main(int argc, char** argv) {
         << last.Checks << " rule checks\n";
     out << QString("  build model    median %1 ms  min %2 ms\n")
                .arg(Median(buildMs), 0, 'f', 2)
-               .arg(*std::min_element(buildMs.begin(), buildMs.end()), 0, 'f', 2);
+               .arg(Min(buildMs), 0, 'f', 2);
     out << QString("  evaluate rules median %1 ms  min %2 ms  (%3 us a check)\n")
                .arg(Median(evalMs), 0, 'f', 2)
-               .arg(*std::min_element(evalMs.begin(), evalMs.end()), 0, 'f', 2)
+               .arg(Min(evalMs), 0, 'f', 2)
                .arg(Median(evalMs) * 1000.0 / std::max(1, last.Checks), 0, 'f', 2);
     out << QString("  total          median %1 ms  (target under 100 ms)\n")
                .arg(Median(totalMs), 0, 'f', 2);

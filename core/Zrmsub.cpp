@@ -13,23 +13,40 @@ QString Left4(const QString& text) {
   return text.left(4);
 }
 
+// The ZTrim rule on a view, so that comparisons need no copies.
+QStringView ZTrimmedView(QStringView text) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && text.at(begin).unicode() <= 32) ++begin;
+  while (end > begin && text.at(end - 1).unicode() <= 32) --end;
+  return text.sliced(begin, end - begin);
+}
+
 }  // namespace
 
 // --- basic text rules ------------------------------------------------------------------------
 
 QString ZTrim(const QString& text) {
-  qsizetype begin = 0, end = text.size();
-  while (begin < end && text.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && text.at(end - 1).unicode() <= 32) --end;
-  return text.mid(begin, end - begin);
+  const QStringView trimmed = ZTrimmedView(text);
+  return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 bool SameText(const QString& a, const QString& b) {
   return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
+// Names are compared in the inner loops of the assignment editor and the request builder: no
+// copies, and the usual mismatch is told early. Case folding keeps the number of code units, so
+// texts of different lengths differ; a first character that differs after folding (surrogates
+// left to the full comparison) decides as well.
 bool SameTrimmed(const QString& a, const QString& b) {
-  return SameText(ZTrim(a), ZTrim(b));
+  const QStringView x = ZTrimmedView(a), y = ZTrimmedView(b);
+  if (x.size() != y.size()) return false;
+  if (x.isEmpty() || x == y) return true;
+  const QChar first = x.front(), other = y.front();
+  if (!first.isSurrogate() && !other.isSurrogate() &&
+      QChar::toCaseFolded(first.unicode()) != QChar::toCaseFolded(other.unicode()))
+    return false;
+  return x.compare(y, Qt::CaseInsensitive) == 0;
 }
 
 int StrToIntDef(const QString& text, int def) {

@@ -26,6 +26,7 @@ struct TWorkMenuItem {
   Qt::KeyboardModifiers ShortcutModifiers{};
   bool Enabled = true;
   bool Separator = false;
+  bool Checked = false;  // shown with a tick
 
   static TWorkMenuItem MakeSeparator() {
     TWorkMenuItem item;

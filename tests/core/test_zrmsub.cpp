@@ -15,6 +15,21 @@ QString Cells(std::initializer_list<std::pair<int, QString>> placed) {
 TEST(Zrmsub, TrimKeepsFullWidthSpaceAndCaseRules) {
   EXPECT_EQ(ZTrim(" \t\r国語　\n"), "国語　");
   EXPECT_TRUE(SameTrimmed(" Abc ", "aBC"));
+  // SameTrimmed agrees with comparing the trimmed copies case-insensitively, its quick answers
+  // included: lengths, first characters, surrogate pairs (Deseret capital and small letter).
+  const QString deseretCapital = QString::fromUcs4(U"\U00010400x");
+  const QString deseretSmall = QString::fromUcs4(U"\U00010428X");
+  const std::tuple<QString, QString, bool> pairs[] = {
+      {"国語", "国語 ", true},    {"国語", "数学", false}, {"Ｍath", "ｍATH", true},
+      {"Ab", "Abc", false},       {"", " \t", true},       {"a", "", false},
+      {"　国語", "国語", false}, {"xA", "Xa", true},      {"xA", "Ya", false},
+      {deseretCapital, deseretSmall, true},
+      {deseretCapital, "xx", false},
+  };
+  for (const auto& [a, b, same] : pairs) {
+    EXPECT_EQ(SameTrimmed(a, b), same) << a.toStdString() << " / " << b.toStdString();
+    EXPECT_EQ(SameTrimmed(a, b), SameText(ZTrim(a), ZTrim(b))) << a.toStdString();
+  }
   EXPECT_EQ(StrToIntDef(" 12 ", 0), 12);
   EXPECT_EQ(StrToIntDef("1x", -1), -1);
   EXPECT_EQ(StrToIntDef("", 7), 7);
