@@ -233,3 +233,22 @@ TEST(AutoFill, RequestHasNothingLeftOfEarlierRuns) {
   EXPECT_EQ(prepared.ClosedSlotMask, Blank(30) + u"XXXX"_qs);
   EXPECT_TRUE(prepared.GridsReloaded);
 }
+
+TEST(AutoFill, FailedRunKeepsAnEditTheGridHeldButNoListYet) {
+  TAutoFillRig rig;
+  ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
+  // A class cell changed on screen and not stored yet; the run is what first stores it.
+  const int column = ColumnOfSlot(SlotOf(1, 1));
+  ASSERT_NE(rig.Model.StringGridT.Cells(column, 2), u"理科"_qs);
+  rig.Model.StringGridT.SetCell(column, 2, u"理科"_qs);
+
+  const QString missing = rig.ProgramDir.filePath(u"libzarumo_solver.so"_qs);
+  ASSERT_EQ(rig.Run(missing).Outcome, TAutoFillOutcome::Failed);
+  EXPECT_EQ(rig.Model.StringGridT.Cells(column, 2), u"理科"_qs);
+  EXPECT_EQ(CellsOf(rig.School.zrmTan[0])[SlotOf(1, 1) - 1], u"理科"_qs);
+  // Nothing else of the run's removals stays behind either.
+  const QStringList shown = rig.School.zrmTan;
+  rig.Model.StoreGridsToLists(true);
+  EXPECT_EQ(rig.School.zrmTan, shown);
+  EXPECT_EQ(CellsOf(shown[1]).count(u"国語"_qs), 3);
+}
