@@ -28,6 +28,10 @@ bool SameText(const QString& a, const QString& b) {
 
 bool SameTrimmed(const QString& a, const QString& b) { return SameText(ZTrim(a), ZTrim(b)); }
 
+QString TrueFalse(bool value) {
+  return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 int StrToIntDef(const QString& text, int def) {
   bool ok = false;
   const int value = ZTrim(text).toInt(&ok, 10);
