@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/BenchFigures.h"
 #include "bench/SampleSchoolGenerator.h"
 #include "core/SchoolData.h"
 #include "core/Zrmsub.h"
@@ -81,11 +82,6 @@ TEvaluation EvaluateEveryFreeSlot(const TPlacementModel& model) {
     }
   }
   return result;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/BenchFigures.h"
 #include "bench/SampleSchoolGenerator.h"
 #include "core/SchoolData.h"
 #include "core/Zrmsub.h"
@@ -34,11 +35,6 @@ void UnplaceEverything(TSchoolData& school) {
   school.TTMarkList.clear();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 QString Figures(const std::vector<double>& ms) {
   return QStringLiteral("median %1 ms  min %2 ms  max %3 ms")
       .arg(Median(ms), 0, 'f', 1)
@@ -51,11 +47,8 @@ QString Figures(const std::vector<double>& ms) {
 int main(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
   QTextStream out(stdout);
-  TSampleSchoolShape shape;
-  shape.Grades = 3;
-  shape.ClassesPerGrade = 12;
-  shape.TeacherCount = 101;
-  TSchoolData school = GenerateSampleSchool(shape);
+  TSchoolData school =
+      GenerateSampleSchool({.Grades = 3, .ClassesPerGrade = 12, .TeacherCount = 101});
   UnplaceEverything(school);
   TWorkScreenModel model(school);
   model.LoadListsToGrids();

@@ -18,7 +18,6 @@
 #include "core/SchoolData.h"
 #include "core/UserDialogs.h"
 #include "placement/AutoFillEngine.h"
-#include "shell/StartNavigation.h"
 #include "solverbridge/SolverRunRecord.h"
 #include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillCommand.h"
@@ -129,9 +128,7 @@ int RunAutoFill(TCliContext& context, const QStringList& arguments) {
   TAutoFillArguments parsed;
   if (!ParseArguments(arguments, parsed)) return UsageError(context, "autofill");
   TSchoolData data;
-  if (!LoadExistingDataFile(context, parsed.File, data)) return kExitFailure;
-  // What the start screen checks and prepares before the work screen opens.
-  if (!PrepareWork(data, context.Dialogs)) return kExitFailure;
+  if (!LoadForWorkScreen(context, parsed.File, data)) return kExitFailure;
   if (parsed.PeSplit) SetPeSplitOption(data, *parsed.PeSplit);
   if (parsed.ArtAdjacent) SetArtAdjacentOption(data, *parsed.ArtAdjacent);
 

@@ -6,7 +6,6 @@
 #include "cli/CliReport.h"
 #include "core/SchoolData.h"
 #include "placement/AutoFillEngine.h"
-#include "shell/StartNavigation.h"
 #include "solverbridge/SolverRunRecord.h"
 #include "workscreen/DebugReport.h"
 #include "workscreen/WorkScreenModel.h"
@@ -16,9 +15,7 @@ namespace {
 int RunReport(TCliContext& context, const QStringList& arguments) {
   if (arguments.size() != 1) return UsageError(context, "report");
   TSchoolData data;
-  if (!LoadExistingDataFile(context, arguments[0], data)) return kExitFailure;
-  // What the start screen checks and prepares before the work screen opens.
-  if (!PrepareWork(data, context.Dialogs)) return kExitFailure;
+  if (!LoadForWorkScreen(context, arguments[0], data)) return kExitFailure;
   TWorkScreenModel model(data);
   model.LoadListsToGrids();
   const TAutoFillEngine engine;

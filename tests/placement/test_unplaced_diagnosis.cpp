@@ -10,19 +10,6 @@
 
 namespace {
 
-constexpr int Mon(int p) {
-  return p;
-}
-constexpr int Tue(int p) {
-  return 6 + p;
-}
-constexpr int Wed(int p) {
-  return 12 + p;
-}
-constexpr int Thu(int p) {
-  return 18 + p;
-}
-
 // Every open slot of the class holds 美術, except the given ones.
 void FillWithArt(TSchoolFixture& school, const QString& cls, std::initializer_list<int> freeSlots) {
   for (int slot = 1; slot <= 30; ++slot)

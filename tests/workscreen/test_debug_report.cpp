@@ -19,26 +19,13 @@ const QString kSolverLibrary = QStringLiteral(ZARUMO_SOLVER_LIBRARY);
 const QString kSnapshotBanner = QStringLiteral("========== [自動コマ埋め完了時] ==========");
 const QString kCurrentBanner = QStringLiteral("========== [現在（手動編集後）] ==========");
 
-// The work screen's services as the report sees them, with a real solver for the runs.
-struct TReportRig {
-  TSchoolData School = TwoClassSchool();
-  TWorkScreenModel Model{School};
-  TAutoFillEngine Engine;
-  TSolverLibrary Library;
-  TSolverRunRecord RunRecord;
-  TRecordingDialogs Dialogs;
-  TRecordingView View;
-  QTemporaryDir ProgramDir;
+// The work screen with a real solver; after a successful run the screen's last post-run step.
+struct TReportRig : TAutoFillRig {
   QString Status;
 
-  TReportRig() { Model.LoadListsToGrids(); }
-
-  // "自動コマ埋め", then the screen's last post-run step.
   TAutoFillResult Run(const QString& library = kSolverLibrary) {
     View.PostRuns.clear();
-    TAutoFillServices services{Engine,  Library, RunRecord,         Dialogs, View,
-                               library, 20,      ProgramDir.path(), false};
-    const TAutoFillResult result = AutoFillAll(Model, services);
+    const TAutoFillResult result = RunWith(library);
     Status = result.StatusText;
     if (!View.PostRuns.empty()) TakeRunSnapshot(Model, Engine, View.PostRuns.back(), {});
     return result;
