@@ -1,23 +1,27 @@
-// zarumo-cli autofill FILE [-o OUT] [--time-limit S] [--pe-split on|off] [--art-adjacent on|off]:
-// "自動コマ埋め" on the file as the work screen runs it, then a crash-safe save to OUT or back
-// to FILE. The options are stored in the data, as the options dialog stores them.
+// zarumo-cli autofill FILE [-o OUT] [--time-limit S] [--pe-split on|off] [--art-adjacent on|off]
+// [--report REPORT]: "自動コマ埋め" on the file as the work screen runs it, then a crash-safe save
+// to OUT or back to FILE. The options are stored in the data, as the options dialog stores them.
+// With --report the "情報コピー" report after the run goes to REPORT: after a successful run with
+// both stages (the snapshot the screen takes when its refresh steps end, then the saved state),
+// after a failed one with the solver block and the unchanged timetable.
 //
 // Exit codes: 0 everything placed; 3 the solver answered but lessons stay unplaced; 4 no usable
 // answer (library missing, solver error, unreadable response: nothing is saved); 1 unreadable
-// file or failed save; 2 bad arguments.
+// file, failed save or report not written; 2 bad arguments.
 
 #include <unistd.h>
 
 #include "cli/CliCommand.h"
 #include "cli/CliDataFiles.h"
+#include "cli/CliReport.h"
 #include "core/DataFile.h"
 #include "core/SchoolData.h"
 #include "core/UserDialogs.h"
 #include "placement/AutoFillEngine.h"
-#include "shell/StartNavigation.h"
 #include "solverbridge/SolverRunRecord.h"
 #include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillCommand.h"
+#include "workscreen/DebugReport.h"
 #include "workscreen/WorkScreenModel.h"
 
 namespace {
@@ -31,6 +35,7 @@ struct TAutoFillArguments {
   int TimeLimit = 0;  // 0: the settings' limit
   std::optional<bool> PeSplit;
   std::optional<bool> ArtAdjacent;
+  QString Report;
 };
 
 std::optional<bool> OnOff(const QString& text) {
@@ -53,6 +58,8 @@ bool ParseArguments(const QStringList& arguments, TAutoFillArguments& parsed) {
       if (!(parsed.PeSplit = OnOff(arguments[++i]))) return false;
     } else if (a == u"--art-adjacent" && hasValue) {
       if (!(parsed.ArtAdjacent = OnOff(arguments[++i]))) return false;
+    } else if (a == u"--report" && hasValue) {
+      parsed.Report = arguments[++i];
     } else if (!a.startsWith(u'-') && parsed.File.isEmpty()) {
       parsed.File = a;
     } else {
@@ -102,6 +109,13 @@ class TTerminalAutoFillView : public IAutoFillView {
     FLastStatus = status.Text();
   }
 
+  // The screen queues its refresh steps here; the last one takes the run snapshot. There is
+  // nothing to refresh on a terminal, so the command takes the snapshot once the run is over.
+  void QueueOrToolsPostComplete(const TAutoFillPostRun& run) override { PostRun = run; }
+  const QString& LastStatus() const { return FLastStatus; }
+
+  std::optional<TAutoFillPostRun> PostRun;
+
  private:
   QTextStream& FOut;
   QTextStream& FErr;
@@ -114,9 +128,7 @@ int RunAutoFill(TCliContext& context, const QStringList& arguments) {
   TAutoFillArguments parsed;
   if (!ParseArguments(arguments, parsed)) return UsageError(context, "autofill");
   TSchoolData data;
-  if (!LoadExistingDataFile(context, parsed.File, data)) return kExitFailure;
-  // What the start screen checks and prepares before the work screen opens.
-  if (!PrepareWork(data, context.Dialogs)) return kExitFailure;
+  if (!LoadForWorkScreen(context, parsed.File, data)) return kExitFailure;
   if (parsed.PeSplit) SetPeSplitOption(data, *parsed.PeSplit);
   if (parsed.ArtAdjacent) SetArtAdjacentOption(data, *parsed.ArtAdjacent);
 
@@ -135,17 +147,30 @@ int RunAutoFill(TCliContext& context, const QStringList& arguments) {
       false};
 
   const TAutoFillResult result = AutoFillAll(model, services);
-  if (result.Outcome == TAutoFillOutcome::Failed) return kExitSolverFailed;
+  const QStringList definitions = ProgramSubjectDefinitions();
+  if (view.PostRun) TakeRunSnapshot(model, engine, *view.PostRun, definitions);
+  const auto writeReport = [&] {
+    return parsed.Report.isEmpty() ||
+           WriteReportFile(
+               context, parsed.Report,
+               BuildDebugReport(model, {engine, runRecord, view.LastStatus(), definitions}));
+  };
+  if (result.Outcome == TAutoFillOutcome::Failed) {
+    writeReport();
+    return kExitSolverFailed;
+  }
 
   const QString target = CliPath(parsed.Output.isEmpty() ? parsed.File : parsed.Output);
   if (!SaveDataFile(data, target, context.Settings, context.Dialogs)) return kExitFailure;
   context.Out << QStringLiteral("保存しました: ") << target << Qt::endl;
+  if (!writeReport()) return kExitFailure;
   return result.Outcome == TAutoFillOutcome::AllPlaced ? kExitOk : kExitUnplaced;
 }
 
 }  // namespace
 
 extern const TCliCommand kAutoFillCommand{
-    "autofill", "FILE [-o OUT] [--time-limit S] [--pe-split on|off] [--art-adjacent on|off]",
+    "autofill",
+    "FILE [-o OUT] [--time-limit S] [--pe-split on|off] [--art-adjacent on|off] [--report REPORT]",
     "自動コマ埋めを実行して保存します（終了コード 0: 全コマ配置 3: 未配置あり 4: ソルバー失敗）",
     RunAutoFill};

@@ -4,6 +4,7 @@
 
 #include "core/DataFile.h"
 #include "core/SchoolData.h"
+#include "shell/StartNavigation.h"
 
 QString CliPath(const QString& argument) {
   return QFileInfo(argument).absoluteFilePath();
@@ -17,4 +18,8 @@ bool LoadExistingDataFile(TCliContext& context, const QString& argument, TSchool
     return false;
   }
   return LoadDataFile(data, path, context.Settings, context.Dialogs);
+}
+
+bool LoadForWorkScreen(TCliContext& context, const QString& argument, TSchoolData& data) {
+  return LoadExistingDataFile(context, argument, data) && PrepareWork(data, context.Dialogs);
 }

@@ -13,3 +13,6 @@ QString CliPath(const QString& argument);
 
 // Loads an existing data file; reports a missing or unreadable one on the error stream.
 bool LoadExistingDataFile(TCliContext& context, const QString& argument, TSchoolData& data);
+// An existing data file, checked and prepared as the start screen does before the work screen
+// opens (PrepareWork); false, with the reason shown, when that fails.
+bool LoadForWorkScreen(TCliContext& context, const QString& argument, TSchoolData& data);

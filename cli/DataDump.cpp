@@ -1,14 +1,7 @@
 #include "cli/DataDump.h"
 
 #include "core/SchoolData.h"
-
-namespace {
-
-QString TrueFalse(bool value) {
-  return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-}  // namespace
+#include "core/Zrmsub.h"
 
 QStringList DataDumpLines(const TSchoolData& data) {
   QStringList lines;

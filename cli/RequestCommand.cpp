@@ -4,7 +4,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliDataFiles.h"
 #include "core/SchoolData.h"
-#include "shell/StartNavigation.h"
 #include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillCommand.h"
 #include "workscreen/WorkScreenModel.h"
@@ -14,9 +13,7 @@ namespace {
 int RunRequest(TCliContext& context, const QStringList& arguments) {
   if (arguments.size() != 1) return UsageError(context, "request");
   TSchoolData data;
-  if (!LoadExistingDataFile(context, arguments[0], data)) return kExitFailure;
-  // What the start screen checks and prepares before the work screen opens.
-  if (!PrepareWork(data, context.Dialogs)) return kExitFailure;
+  if (!LoadForWorkScreen(context, arguments[0], data)) return kExitFailure;
   TWorkScreenModel model(data);
   model.LoadListsToGrids();
   context.Out << PrepareSolverRun(model, SolverMaxTimeSeconds(context.Settings)).RequestJson

@@ -5,10 +5,6 @@
 
 namespace {
 
-QString TrueFalse(bool value) {
-  return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 void AppendPrefixed(QStringList& lines, const QString& prefix, const QStringList& entries) {
   for (const QString& entry : entries) lines << prefix + entry;
 }

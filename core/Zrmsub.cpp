@@ -49,6 +49,10 @@ bool SameTrimmed(const QString& a, const QString& b) {
   return x.compare(y, Qt::CaseInsensitive) == 0;
 }
 
+QString TrueFalse(bool value) {
+  return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 int StrToIntDef(const QString& text, int def) {
   bool ok = false;
   const int value = ZTrim(text).toInt(&ok, 10);

@@ -25,6 +25,8 @@ QStringList TabFields(const QString& line);
 bool SplitKeyedRow(const QString& entry, QString& key, QString& row);
 // Everything after the first tab; the whole text when it has none.
 QString DropThroughFirstTab(const QString& text);
+// "True" or "False": how the data file, the dumps and the reports write a flag.
+QString TrueFalse(bool value);
 
 // --- requirement lines -------------------------------------------------------------------------
 

@@ -105,9 +105,19 @@ void RewriteClassNotation(TSchoolData& data, int notation) {
     const QString letter = u'-' + QString(QChar(64 + n));
     const QString& from = toLetters ? digits : letter;
     const QString& to = toLetters ? letter : digits;
+    const auto rewrite = [&from, &to](QString& text) {
+      while (text.contains(from)) text.replace(from, to);
+    };
     for (QStringList* list : {&data.MochiList, &data.zrmTan})
-      for (QString& entry : *list)
-        while (entry.contains(from)) entry.replace(from, to);
+      for (QString& entry : *list) rewrite(entry);
+    // Team-teaching rows begin with their class; teacher and subject are not class names.
+    for (QStringList* list : {&data.TTPlacementList, &data.TTMarkList})
+      for (QString& entry : *list) {
+        const int tab = entry.indexOf(u'\t');
+        QString cls = tab < 0 ? entry : entry.left(tab);
+        rewrite(cls);
+        entry = tab < 0 ? cls : cls + entry.mid(tab);
+      }
   }
 }
 

@@ -51,8 +51,9 @@ inline constexpr int kMaxListEntries = 101;
 QString SuggestShortName(const QString& fullName);
 // True when a forbidden-period symbol uses a character the program reserves ("#", "&", "~", 1-6).
 bool IsReservedSymbolText(const QString& text);
-// Rewrites class names in MochiList and zrmTan to the notation (0 digits, 1 letters), class 12 down
-// to class 1 so that "-1" never eats the start of "-12".
+// Rewrites class names in MochiList and zrmTan, and the class field of TTPlacementList and
+// TTMarkList, to the notation (0 digits, 1 letters), class 12 down to class 1 so that "-1" never
+// eats the start of "-12".
 void RewriteClassNotation(TSchoolData& data, int notation);
 
 class TMasterDataModel {

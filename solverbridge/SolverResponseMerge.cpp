@@ -1,25 +1,23 @@
 #include "solverbridge/SolverResponseMerge.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 #include "core/SchoolData.h"
 #include "core/Zrmsub.h"
 #include "placement/PlacementText.h"
 #include "placement/RunMarks.h"
+#include "solverbridge/JsonText.h"
 #include "solverbridge/SolverLineFields.h"
 
 namespace {
 
-// The member, or the older one when the first is missing.
-QJsonValue EitherMember(const QJsonObject& response, const QString& name, const QString& older) {
-  return response.contains(name) ? response.value(name) : response.value(older);
+// The name of the member to take: the first, or the older one when the first is missing.
+QString EitherMemberName(const TJsonValue& response, const QString& name, const QString& older) {
+  return response.Contains(name) ? name : older;
 }
 
-bool IsMissingOrArray(const QJsonValue& value) {
-  return value.isUndefined() || value.isArray();
+bool IsMissingOrArray(const TJsonValue& value) {
+  return value.IsUndefined() || value.IsArray();
 }
 
 // The row of the class, appended with 34 empty cells when it has none.
@@ -53,28 +51,15 @@ void MarkLinkedRows(TSolverMergeTarget& target, const QString& className, const 
 
 }  // namespace
 
-QString ResponseMemberText(const QJsonObject& object, const QString& name) {
-  const QJsonValue value = object.value(name);
-  switch (value.type()) {
-    case QJsonValue::String:
-      return value.toString();
-    case QJsonValue::Double: {
-      const double d = value.toDouble();
-      const qint64 whole = static_cast<qint64>(d);
-      return double(whole) == d ? QString::number(whole) : QString::number(d, 'g', 17);
-    }
-    case QJsonValue::Bool:
-      return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Null:
-      return QStringLiteral("null");
-    case QJsonValue::Array:
-      return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-      return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Undefined:
-      break;
+QString ResponseMemberText(const TJsonValue& object, const QString& name) {
+  const TJsonValue& value = object.Member(name);
+  switch (value.Kind()) {
+    case TJsonValue::TKind::Array:
+    case TJsonValue::TKind::Object:
+      return JsonTextOf(value);
+    default:
+      return value.Text();  // a string's content, a number or literal as written, or empty
   }
-  return QString();
 }
 
 QString WithoutIdPrefix(const QString& id) {
@@ -84,14 +69,13 @@ QString WithoutIdPrefix(const QString& id) {
   return id;
 }
 
-void MergeAssignments(const QJsonValue& items, TSolverMergeTarget& target,
+void MergeAssignments(const TJsonValue& items, TSolverMergeTarget& target,
                       TZarumoSolveApplyStats& stats) {
-  if (!items.isArray()) return;
+  if (!items.IsArray()) return;
   ResizeMarkRows(target.TanAutoMarkedSlots, target.zrmTan.size());
   if (target.zrmRen) ResizeMarkRows(target.RenAutoMarkedSlots, target.zrmRen->size());
-  for (const QJsonValue& item : items.toArray()) {
-    if (!item.isObject()) continue;
-    const QJsonObject a = item.toObject();
+  for (const TJsonValue& a : items.Items()) {
+    if (!a.IsObject()) continue;
     const QString className =
         WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("classGroupId")));
     const QString subject = WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("subjectId")));
@@ -114,13 +98,12 @@ void MergeAssignments(const QJsonValue& items, TSolverMergeTarget& target,
   }
 }
 
-void MergeTtAssignments(const QJsonValue& items, QStringList* zrmTanTT,
+void MergeTtAssignments(const TJsonValue& items, QStringList* zrmTanTT,
                         TZarumoSolveApplyStats& stats) {
-  if (!items.isArray() || !zrmTanTT) return;
+  if (!items.IsArray() || !zrmTanTT) return;
   QSet<QString> met;  // class and teacher, folded, whose earlier pattern is already erased
-  for (const QJsonValue& item : items.toArray()) {
-    if (!item.isObject()) continue;
-    const QJsonObject a = item.toObject();
+  for (const TJsonValue& a : items.Items()) {
+    if (!a.IsObject()) continue;
     QString className =
         WithoutIdPrefix(ResponseMemberText(a, QStringLiteral("ttPrimaryClassGroupId")));
     if (className.isEmpty())
@@ -162,38 +145,36 @@ bool ApplySolverResponse(const QString& responseJson, TSolverMergeTarget& target
     error = QStringLiteral("Response JSON が空です");
     return false;
   }
-  QJsonParseError parseError;
-  const QJsonDocument doc = QJsonDocument::fromJson(responseJson.toUtf8(), &parseError);
-  if (parseError.error != QJsonParseError::NoError) {
+  TJsonValue response;
+  if (!ReadJson(responseJson, response)) {
     error = QStringLiteral("Response JSON の解析に失敗しました");
     return false;
   }
-  if (!doc.isObject()) {
+  if (!response.IsObject()) {
     error = QStringLiteral("Response がオブジェクトではありません");
     return false;
   }
-  const QJsonObject response = doc.object();
-  const QJsonValue assignments =
-      EitherMember(response, QStringLiteral("newAssignments"), QStringLiteral("assignments"));
-  const QJsonValue ttAssignments =
-      EitherMember(response, QStringLiteral("newTtAssignments"), QStringLiteral("ttAssignments"));
+  const QString assignmentsName =
+      EitherMemberName(response, QStringLiteral("newAssignments"), QStringLiteral("assignments"));
+  const QString ttAssignmentsName = EitherMemberName(response, QStringLiteral("newTtAssignments"),
+                                                     QStringLiteral("ttAssignments"));
   // Checked before anything is written, so that a bad response leaves the timetable whole.
-  for (const auto& [value, name] : {std::pair{assignments, QStringLiteral("newAssignments")},
-                                    std::pair{ttAssignments, QStringLiteral("newTtAssignments")}}) {
-    if (!IsMissingOrArray(value)) {
+  for (const QString& name : {assignmentsName, ttAssignmentsName}) {
+    if (!IsMissingOrArray(response.Member(name))) {
       error = QStringLiteral("Response の %1 が配列ではありません").arg(name);
       return false;
     }
   }
 
-  const QJsonValue feasible = response.value(QStringLiteral("feasible"));
-  stats.Feasible = feasible.isBool()
-                       ? feasible.toBool()
+  const TJsonValue& feasible = response.Member(u"feasible");
+  stats.Feasible = feasible.IsBool()
+                       ? feasible.BoolValue()
                        : SameText(ResponseMemberText(response, QStringLiteral("feasible")),
                                   QStringLiteral("true"));
   stats.Reason = ResponseMemberText(response, QStringLiteral("reason"));
-  stats.UnscheduledCount = response.value(QStringLiteral("unscheduledItems")).toArray().size();
-  MergeAssignments(assignments, target, stats);
-  MergeTtAssignments(ttAssignments, target.zrmTanTT, stats);
+  const TJsonValue& unscheduled = response.Member(u"unscheduledItems");
+  stats.UnscheduledCount = unscheduled.IsArray() ? static_cast<int>(unscheduled.Items().size()) : 0;
+  MergeAssignments(response.Member(assignmentsName), target, stats);
+  MergeTtAssignments(response.Member(ttAssignmentsName), target.zrmTanTT, stats);
   return true;
 }

@@ -2,11 +2,10 @@
 // After a successful solver call: the response's placed lessons written into the timetable lists,
 // with the counts of what was written.
 
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
+#include "solverbridge/JsonText.h"
 #include "solverbridge/ZarumoSolverTypes.h"
 
 // The lists a merge writes. `Ren` is read only; without `Ren`/`zrmRen` no linked row is marked,
@@ -28,15 +27,15 @@ bool ApplySolverResponse(const QString& responseJson, TSolverMergeTarget& target
 
 // Writes the placed lessons into empty cells only (marked "C") and marks the linked rows they
 // belong to with "&" while their need is not met. A value that is not an array merges nothing.
-void MergeAssignments(const QJsonValue& items, TSolverMergeTarget& target,
+void MergeAssignments(const TJsonValue& items, TSolverMergeTarget& target,
                       TZarumoSolveApplyStats& stats);
 // Replaces, per class and teacher met in the response, the team-teaching pattern with the
 // response's slots. No auto-placed mark is written for team teaching.
-void MergeTtAssignments(const QJsonValue& items, QStringList* zrmTanTT,
+void MergeTtAssignments(const TJsonValue& items, QStringList* zrmTanTT,
                         TZarumoSolveApplyStats& stats);
 
 // The value of a member as text: a string's content, a number or literal as written, empty when
 // the member is missing.
-QString ResponseMemberText(const QJsonObject& object, const QString& name);
+QString ResponseMemberText(const TJsonValue& object, const QString& name);
 // The text without a leading "c_", "s_" or "t_" (any letter case).
 QString WithoutIdPrefix(const QString& id);

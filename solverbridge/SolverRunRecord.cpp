@@ -1,12 +1,10 @@
 #include "solverbridge/SolverRunRecord.h"
 
+#include "core/Zrmsub.h"
+
 namespace {
 
 constexpr int kMaxJsonInReport = 12000;
-
-QString TrueFalse(bool value) {
-  return value ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 QString CutForReport(const QString& text) {
   if (text.size() <= kMaxJsonInReport) return text;

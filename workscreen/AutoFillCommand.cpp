@@ -20,7 +20,7 @@ namespace {
 const QString kSolverCaption = QStringLiteral("Zarumo OR-Tools");
 const QString kCaption = QStringLiteral("Zarumo");
 
-// Every list a run may change, as it stood before the run touched anything.
+// Every list a run may change, as the grids were stored at its start (before any removal).
 struct TTimetableSnapshot {
   QStringList zrmTan, zrmRen, RenMarkList, TanMarkList, TTPlacementList, TTMarkList;
   QStringList zrmTanTT, TanTTMarks, RenAutoMarkedSlots, TanAutoMarkedSlots;
@@ -84,9 +84,11 @@ class TAutoFillRun {
   }
 
   void Run() {
+    StoreForSolverRun(FModel);
+    // Taken after the store, so that a failed run puts back exactly what the screen showed.
     FSnapshot = TTimetableSnapshot::Take(FModel);
     FSnapshotTaken = true;
-    const TPreparedSolverRun prepared = PrepareSolverRun(FModel, FS.MaxTimeSeconds);
+    const TPreparedSolverRun prepared = PrepareStoredSolverRun(FModel, FS.MaxTimeSeconds);
     if (prepared.GridsReloaded) FS.View.GridsReloaded();
     const QString& request = prepared.RequestJson;
     const QString& mask = prepared.ClosedSlotMask;
@@ -250,11 +252,14 @@ class TAutoFillRun {
 
 }  // namespace
 
-TPreparedSolverRun PrepareSolverRun(TWorkScreenModel& model, int maxTimeSeconds) {
-  TSchoolData& school = model.School();
-  TPreparedSolverRun prepared;
+void StoreForSolverRun(TWorkScreenModel& model) {
   model.StoreGridsToLists(true);
   model.RebuildTaskLists();
+}
+
+TPreparedSolverRun PrepareStoredSolverRun(TWorkScreenModel& model, int maxTimeSeconds) {
+  TSchoolData& school = model.School();
+  TPreparedSolverRun prepared;
   // What earlier runs placed ("C") goes first; hand placements stay.
   const int ren = ClearAutoPlacedRen(school.zrmRen, model.RenAutoMarkedSlots, model.Ren);
   const int tan = ClearAutoPlacedTan(school.zrmTan, model.TanAutoMarkedSlots);
@@ -271,6 +276,11 @@ TPreparedSolverRun PrepareSolverRun(TWorkScreenModel& model, int maxTimeSeconds)
   prepared.RequestJson =
       BuildSolverRequest(school, model.Ren, prepared.ClosedSlotMask, maxTimeSeconds);
   return prepared;
+}
+
+TPreparedSolverRun PrepareSolverRun(TWorkScreenModel& model, int maxTimeSeconds) {
+  StoreForSolverRun(model);
+  return PrepareStoredSolverRun(model, maxTimeSeconds);
 }
 
 void CountRequestRequirements(const QString& requestJson, TZarumoSolveApplyStats& stats) {

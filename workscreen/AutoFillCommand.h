@@ -5,7 +5,8 @@
 // they differ only in how they show the status text and the dialogs.
 //
 // A run that fails (library missing, solver error, unusable response) leaves the timetable, the
-// auto-placed marks and the team-teaching placements exactly as they were before the command.
+// auto-placed marks and the team-teaching placements exactly as the screen showed them when the
+// command started: the grids are stored first, and that stored state is what comes back.
 
 #include <QString>
 
@@ -80,6 +81,10 @@ struct TPreparedSolverRun {
   bool GridsReloaded = false;  // earlier automatic placements were removed from the grids
 };
 TPreparedSolverRun PrepareSolverRun(TWorkScreenModel& model, int maxTimeSeconds);
+// The same in two halves: step 3 (the grids into the lists, the task lists anew), then steps 4
+// and 5 on the stored lists. The command keeps its copy for a failed run between the two.
+void StoreForSolverRun(TWorkScreenModel& model);
+TPreparedSolverRun PrepareStoredSolverRun(TWorkScreenModel& model, int maxTimeSeconds);
 
 // The entries of the request's "requirements", "linkedRequirements" and "ttRequirements" arrays
 // (0 for a missing one), as the statistics report them.

@@ -8,6 +8,20 @@
 #include "core/SchoolData.h"
 #include "placement/ZarumoAutoFill.h"
 
+// Slots: Monday periods 1..6 are 1..6, Tuesday 7..12, Wednesday 13..18, Thursday 19..24.
+constexpr int Mon(int p) {
+  return SlotOf(1, p);
+}
+constexpr int Tue(int p) {
+  return SlotOf(2, p);
+}
+constexpr int Wed(int p) {
+  return SlotOf(3, p);
+}
+constexpr int Thu(int p) {
+  return SlotOf(4, p);
+}
+
 // Readable texts in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << s.toStdString();

@@ -6,20 +6,6 @@
 
 namespace {
 
-// Slots: Monday periods 1..6 are 1..6, Tuesday 7..12, Wednesday 13..18, Thursday 19..24.
-constexpr int Mon(int p) {
-  return p;
-}
-constexpr int Tue(int p) {
-  return 6 + p;
-}
-constexpr int Wed(int p) {
-  return 12 + p;
-}
-constexpr int Thu(int p) {
-  return 18 + p;
-}
-
 // Three classes of grade 1, one of grade 2; 数学 by A, 国語 by B, 音楽 by M, 体育 by P, 保健 by H
 // and 理科 by R in 1-1.
 TSchoolFixture BaseSchool() {

@@ -225,8 +225,13 @@ TEST_F(MasterDataModelTest, NotationRewriteTwelveDownToOne) {
   }
   Data.MochiList << QStringLiteral("R\t体育\t山田&鈴木\t1-1&1-12\t3");
   Data.zrmKin << QStringLiteral("山田-1\t");
+  // Team-teaching rows: only the class field is a class name.
+  Data.TTPlacementList << QStringLiteral("1-12\t山田-1\t数学TT\tX");
+  Data.TTMarkList << QStringLiteral("1-1\t山田-1\t数学TT-1\tC");
   auto m = Open();
   m->ChooseNotation(1);
+  EXPECT_EQ(Data.TTPlacementList[0], QStringLiteral("1-L\t山田-1\t数学TT\tX"));
+  EXPECT_EQ(Data.TTMarkList[0], QStringLiteral("1-A\t山田-1\t数学TT-1\tC"));
   EXPECT_EQ(Data.MochiList[0], QStringLiteral("T\t数学\t山田太郎\t1-A\t4"));
   EXPECT_EQ(Data.MochiList[11], QStringLiteral("T\t数学\t山田太郎\t1-L\t4"));
   EXPECT_EQ(Data.MochiList[12], QStringLiteral("R\t体育\t山田&鈴木\t1-A&1-L\t3"));
@@ -239,6 +244,8 @@ TEST_F(MasterDataModelTest, NotationRewriteTwelveDownToOne) {
   EXPECT_EQ(Data.MochiList[11], QStringLiteral("T\t数学\t山田太郎\t1-12\t4"));
   EXPECT_EQ(Data.MochiList[12], QStringLiteral("R\t体育\t山田&鈴木\t1-1&1-12\t3"));
   EXPECT_EQ(Data.zrmTan[11], QStringLiteral("1-12\t数学|"));
+  EXPECT_EQ(Data.TTPlacementList[0], QStringLiteral("1-12\t山田-1\t数学TT\tX"));
+  EXPECT_EQ(Data.TTMarkList[0], QStringLiteral("1-1\t山田-1\t数学TT-1\tC"));
   m->ChooseNotation(1);
   m->Close();
   EXPECT_EQ(Data.ClassNotation, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SchoolData.h"
+#include "solverbridge/JsonText.h"
 #include "solverbridge/SolverResponseMerge.h"
 #include "solverbridge/TimetableRows.h"
 
@@ -46,20 +47,72 @@ TEST(ResponseMerge, RejectsUnusableResponsesAndChangesNothing) {
   } cases[] = {
       {u"  "_qs, u"Response JSON が空です"_qs},
       {u"{\"newAssignments\":["_qs, u"Response JSON の解析に失敗しました"_qs},
+      {u"{} x"_qs, u"Response JSON の解析に失敗しました"_qs},
+      {u"{\"reason\":01}"_qs, u"Response JSON の解析に失敗しました"_qs},
+      {u"{\"reason\":\"\\x\"}"_qs, u"Response JSON の解析に失敗しました"_qs},
+      {u"{\"reason\":"_qs + QString(600, u'[') + QString(600, u']') + u'}',
+       u"Response JSON の解析に失敗しました"_qs},
+      {u"\"全コマ\""_qs, u"Response がオブジェクトではありません"_qs},
+      {u" 42 "_qs, u"Response がオブジェクトではありません"_qs},
+      {u"null"_qs, u"Response がオブジェクトではありません"_qs},
+      {u"true"_qs, u"Response がオブジェクトではありません"_qs},
       {u"[1,2]"_qs, u"Response がオブジェクトではありません"_qs},
       {u"{\"newAssignments\":{}}"_qs, u"Response の newAssignments が配列ではありません"_qs},
+      {u"{\"newAssignments\":null,\"assignments\":[]}"_qs,
+       u"Response の newAssignments が配列ではありません"_qs},
+      {u"{\"assignments\":\"x\"}"_qs, u"Response の assignments が配列ではありません"_qs},
       {u"{\"newAssignments\":["_qs + Assignment(u"1-1"_qs, u"国語"_qs, u"d1p1"_qs) +
            u"],\"ttAssignments\":7}"_qs,
+       u"Response の ttAssignments が配列ではありません"_qs},
+      {u"{\"newAssignments\":["_qs + Assignment(u"1-1"_qs, u"国語"_qs, u"d1p1"_qs) +
+           u"],\"newTtAssignments\":{}}"_qs,
        u"Response の newTtAssignments が配列ではありません"_qs},
   };
   for (const auto& c : cases) {
     TMergeFixture f;
-    const QStringList tanBefore = f.zrmTan;
-    EXPECT_FALSE(f.Apply(c.Response));
-    EXPECT_EQ(f.Error, c.Error);
-    EXPECT_EQ(f.zrmTan, tanBefore);
+    const TMergeFixture before;
+    EXPECT_FALSE(f.Apply(c.Response)) << c.Response.toStdString();
+    EXPECT_EQ(f.Error, c.Error) << c.Response.toStdString();
+    EXPECT_EQ(f.zrmTan, before.zrmTan);
+    EXPECT_EQ(f.zrmRen, before.zrmRen);
+    EXPECT_EQ(f.zrmTanTT, before.zrmTanTT);
     EXPECT_TRUE(f.TanMarks.isEmpty());
+    EXPECT_TRUE(f.RenMarks.isEmpty());
   }
+}
+
+TEST(ResponseMerge, MemberTextsKeepNumbersAsWritten) {
+  const struct {
+    QString Value;
+    QString Text;
+  } cases[] = {
+      {u"0.1"_qs, u"0.1"_qs},
+      {u"1.0"_qs, u"1.0"_qs},
+      {u"-0"_qs, u"-0"_qs},
+      {u"2.50E+3"_qs, u"2.50E+3"_qs},
+      {u"9223372036854775808"_qs, u"9223372036854775808"_qs},
+      {u"-123456789012345678901234567890"_qs, u"-123456789012345678901234567890"_qs},
+      {u"1e400"_qs, u"1e400"_qs},
+      {u"\"a\\\"b\\u00e9\\ud83d\\ude00\""_qs, u"a\"bé😀"_qs},
+      {u"false"_qs, u"false"_qs},
+      {u"null"_qs, u"null"_qs},
+      {u"[ 1.50 , {\"k\" : \"v\\n\"} ]"_qs, u"[1.50,{\"k\":\"v\\n\"}]"_qs},
+  };
+  for (const auto& c : cases) {
+    TMergeFixture f;
+    ASSERT_TRUE(f.Apply(u"{\"reason\":"_qs + c.Value + u",\"feasible\":1}"_qs))
+        << c.Value.toStdString() << ": " << f.Error.toStdString();
+    EXPECT_EQ(f.Stats.Reason, c.Text) << c.Value.toStdString();
+    EXPECT_FALSE(f.Stats.Feasible);
+  }
+}
+
+TEST(ResponseMerge, NumericIdsAreWrittenAsTheirText) {
+  TMergeFixture f;
+  ASSERT_TRUE(
+      f.Apply(u"{\"newAssignments\":[{\"classGroupId\":\"c_1-2\",\"subjectId\":1.50,"
+              "\"timeSlotId\":\"d1p1\"}]}"_qs));
+  EXPECT_EQ(f.Cell(1, 1), u"1.50"_qs);
 }
 
 TEST(ResponseMerge, WritesSubjectKeysIntoEmptyCellsWithMarks) {
@@ -146,11 +199,8 @@ TEST(ResponseMerge, TeamTeachingReplacesEachPairsPatternOnce) {
 }
 
 TEST(ResponseMerge, MemberTextAndPrefixes) {
-  const QJsonObject o{{u"s"_qs, u"x"_qs},
-                      {u"n"_qs, 3},
-                      {u"f"_qs, 1.5},
-                      {u"b"_qs, true},
-                      {u"z"_qs, QJsonValue::Null}};
+  TJsonValue o;
+  ASSERT_TRUE(ReadJson(u"{\"s\":\"x\",\"n\":3,\"f\":1.5,\"b\":true,\"z\":null}"_qs, o));
   EXPECT_EQ(ResponseMemberText(o, u"s"_qs), u"x"_qs);
   EXPECT_EQ(ResponseMemberText(o, u"n"_qs), u"3"_qs);
   EXPECT_EQ(ResponseMemberText(o, u"f"_qs), u"1.5"_qs);

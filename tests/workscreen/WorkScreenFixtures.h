@@ -2,12 +2,17 @@
 // Small schools and helpers for the work-screen model and auto-fill tests.
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "core/SchoolData.h"
 #include "core/UserDialogs.h"
+#include "placement/AutoFillEngine.h"
+#include "solverbridge/SolverRunRecord.h"
 #include "solverbridge/TimetableRows.h"
+#include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillCommand.h"
+#include "workscreen/WorkScreenModel.h"
 
 struct TShownMessage {
   QString Caption;
@@ -77,3 +82,24 @@ inline TSchoolData TwoClassSchool() {
   }
   return s;
 }
+
+// One program's worth of services on the two-class school; each run goes through the same
+// library object, with a short time limit and the debug files written at once.
+struct TAutoFillRig {
+  TSchoolData School = TwoClassSchool();
+  TWorkScreenModel Model{School};
+  TAutoFillEngine Engine;
+  TSolverLibrary Library;
+  TSolverRunRecord RunRecord;
+  TRecordingDialogs Dialogs;
+  TRecordingView View;
+  QTemporaryDir ProgramDir;
+
+  TAutoFillRig() { Model.LoadListsToGrids(); }
+
+  TAutoFillResult RunWith(const QString& library) {
+    TAutoFillServices services{Engine,  Library, RunRecord,         Dialogs, View,
+                               library, 20,      ProgramDir.path(), false};
+    return AutoFillAll(Model, services);
+  }
+};

@@ -18,31 +18,14 @@ namespace {
 
 const QString kSolverLibrary = QStringLiteral(ZARUMO_SOLVER_LIBRARY);
 const QString kStubLibrary = QStringLiteral(ZARUMO_STUB_LIBRARY);
-constexpr int kTimeLimit = 20;
-
-// One program's worth of services; each run goes through the same library object.
-struct TAutoFillRig {
-  TSchoolData School = TwoClassSchool();
-  TWorkScreenModel Model{School};
-  TAutoFillEngine Engine;
-  TSolverLibrary Library;
-  TSolverRunRecord RunRecord;
-  TRecordingDialogs Dialogs;
-  TRecordingView View;
-  QTemporaryDir ProgramDir;
-
-  TAutoFillRig() { Model.LoadListsToGrids(); }
-
-  TAutoFillResult Run(const QString& library = kSolverLibrary) {
-    TAutoFillServices services{Engine,  Library,    RunRecord,         Dialogs, View,
-                               library, kTimeLimit, ProgramDir.path(), false};
-    return AutoFillAll(Model, services);
-  }
+// The rig with the real solver unless a test names another library.
+struct TSolverRig : TAutoFillRig {
+  TAutoFillResult Run(const QString& library = kSolverLibrary) { return RunWith(library); }
 };
 
 // Every lesson where it belongs: each class has each subject as often as required, nobody
 // teaches twice at once, the forbidden periods are kept, and every placed cell is marked "C".
-void ExpectCompleteTimetable(TAutoFillRig& rig) {
+void ExpectCompleteTimetable(TSolverRig& rig) {
   const TSchoolData& s = rig.School;
   for (int c = 0; c < 2; ++c) {
     const QStringList cells = CellsOf(s.zrmTan[c]);
@@ -96,7 +79,7 @@ struct TTimetableState {
 }  // namespace
 
 TEST(AutoFill, FillsTheTimetableThroughTheSolverLibrary) {
-  TAutoFillRig rig;
+  TSolverRig rig;
   const TAutoFillResult result = rig.Run();
   ASSERT_EQ(result.Outcome, TAutoFillOutcome::AllPlaced) << result.Message.toStdString();
   EXPECT_EQ(result.Stats.NewAssignmentCount, 20);  // 国語 6, 数学 6, 英語 4, 保体 4
@@ -131,7 +114,7 @@ TEST(AutoFill, FillsTheTimetableThroughTheSolverLibrary) {
 }
 
 TEST(AutoFill, SecondRunReplacesTheFirstRunsPlacements) {
-  TAutoFillRig rig;
+  TSolverRig rig;
   ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
   // A 国語 placed by hand (no mark) is placed anew like every other single lesson.
   QStringList cells = CellsOf(rig.School.zrmTan[1]);
@@ -150,7 +133,7 @@ TEST(AutoFill, SecondRunReplacesTheFirstRunsPlacements) {
 }
 
 TEST(AutoFill, TheResultReopensWithEveryLessonWhereTheSolverPutIt) {
-  TAutoFillRig rig;
+  TSolverRig rig;
   ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
   TZrmSettings settings(rig.ProgramDir.filePath(u"settings.ini"_qs), QString());
   TSilentDialogs dialogs;
@@ -175,7 +158,7 @@ TEST(AutoFill, TheResultReopensWithEveryLessonWhereTheSolverPutIt) {
 }
 
 TEST(AutoFill, MissingLibraryLeavesEverythingAsItWas) {
-  TAutoFillRig rig;
+  TSolverRig rig;
   ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
   const TTimetableState before = TTimetableState::Of(rig.School);
   rig.Dialogs.Messages.clear();
@@ -201,7 +184,7 @@ TEST(AutoFill, MissingLibraryLeavesEverythingAsItWas) {
 }
 
 TEST(AutoFill, UnreadableResponseLeavesEverythingAsItWas) {
-  TAutoFillRig rig;
+  TSolverRig rig;
   ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
   const TTimetableState before = TTimetableState::Of(rig.School);
   rig.Dialogs.Messages.clear();
@@ -222,7 +205,7 @@ TEST(AutoFill, UnreadableResponseLeavesEverythingAsItWas) {
 }
 
 TEST(AutoFill, RequestHasNothingLeftOfEarlierRuns) {
-  TAutoFillRig rig;
+  TSolverRig rig;
   ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
   rig.Model.LoadListsToGrids();
   const TPreparedSolverRun prepared = PrepareSolverRun(rig.Model, 240);
@@ -232,4 +215,23 @@ TEST(AutoFill, RequestHasNothingLeftOfEarlierRuns) {
   EXPECT_TRUE(prepared.RequestJson.contains(u"\"linkedPositionPattern\":\""_qs));
   EXPECT_EQ(prepared.ClosedSlotMask, Blank(30) + u"XXXX"_qs);
   EXPECT_TRUE(prepared.GridsReloaded);
+}
+
+TEST(AutoFill, FailedRunKeepsAnEditTheGridHeldButNoListYet) {
+  TSolverRig rig;
+  ASSERT_EQ(rig.Run().Outcome, TAutoFillOutcome::AllPlaced);
+  // A class cell changed on screen and not stored yet; the run is what first stores it.
+  const int column = ColumnOfSlot(SlotOf(1, 1));
+  ASSERT_NE(rig.Model.StringGridT.Cells(column, 2), u"理科"_qs);
+  rig.Model.StringGridT.SetCell(column, 2, u"理科"_qs);
+
+  const QString missing = rig.ProgramDir.filePath(u"libzarumo_solver.so"_qs);
+  ASSERT_EQ(rig.Run(missing).Outcome, TAutoFillOutcome::Failed);
+  EXPECT_EQ(rig.Model.StringGridT.Cells(column, 2), u"理科"_qs);
+  EXPECT_EQ(CellsOf(rig.School.zrmTan[0])[SlotOf(1, 1) - 1], u"理科"_qs);
+  // Nothing else of the run's removals stays behind either.
+  const QStringList shown = rig.School.zrmTan;
+  rig.Model.StoreGridsToLists(true);
+  EXPECT_EQ(rig.School.zrmTan, shown);
+  EXPECT_EQ(CellsOf(shown[1]).count(u"国語"_qs), 3);
 }

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "WorkScreenFixtures.h"
@@ -110,6 +111,64 @@ TEST_F(CliAutoFill, LessonsLeftUnplacedAreSavedWithTheirOwnExitCode) {
   EXPECT_EQ(CellsOf(filled.zrmTan[0]).count(u"英語"_qs), 0);
 }
 
+TEST_F(CliAutoFill, ReportPrintsTheCurrentStateOfAFile) {
+  const QString file = Save(TwoClassSchool(), u"school.zrm"_qs);
+  const QByteArray before = Bytes(file);
+  const TCliRun run = Run({u"report"_qs, file});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  const QStringList lines = run.Out.split(u'\n');
+  EXPECT_EQ(lines.first(), u"[AutoFill Debug Copy]"_qs);
+  EXPECT_TRUE(lines.contains(u"Ok=False"_qs));
+  EXPECT_FALSE(lines.contains(u"========== [自動コマ埋め完了時] =========="_qs));
+  EXPECT_FALSE(run.Out.contains(u'\r'));
+  EXPECT_TRUE(lines.contains(u"========== [現在（手動編集後）] =========="_qs));
+  EXPECT_TRUE(lines.contains(u"TanShortfallCurrent=17"_qs));
+  EXPECT_TRUE(lines.contains(u"[T1T2View]"_qs));
+  EXPECT_EQ(Bytes(file), before);
+}
+
+TEST_F(CliAutoFill, ReportAfterTheRunNamesWhyLessonsStayUnplaced) {
+  TSchoolData school = TwoClassSchool();
+  school.zrmKin[2] = u"上野三郎\t"_qs + QString(kSlots, u'X');  // 英語 has no free period
+  const QString file = Save(school, u"school.zrm"_qs);
+  const QString report = File(u"report.txt"_qs);
+  const TCliRun run =
+      Run({u"autofill"_qs, file, u"--time-limit"_qs, u"20"_qs, u"--report"_qs, report});
+  EXPECT_EQ(run.ExitCode, 3) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.contains(u"レポートを書き込みました: "_qs + report)) << run.Out.toStdString();
+
+  // Both stages, as the clipboard would hold them.
+  const QString text = QString::fromUtf8(Bytes(report));
+  const QStringList lines = text.split(u"\r\n"_qs);
+  const qsizetype snapshot = lines.indexOf(u"========== [自動コマ埋め完了時] =========="_qs);
+  const qsizetype current = lines.indexOf(u"========== [現在（手動編集後）] =========="_qs);
+  ASSERT_GT(snapshot, 0);
+  ASSERT_GT(current, snapshot);
+  EXPECT_TRUE(lines.contains(u"Ok=True"_qs));
+  EXPECT_TRUE(lines.contains(u"UnscheduledCount=2"_qs));
+  // Every free slot of 1-1 is a period 上野 may not teach.
+  const QRegularExpression english(
+      u"^1-1\t英語\t上野三郎\t0/2\t空き(\\d+)\t硬候補0\t図完候0\t主拒TeacherForbidden=\\1\t"_qs);
+  for (const qsizetype from : {snapshot, current}) {
+    const qsizetype header = lines.indexOf(u"[未配置診断]"_qs, from);
+    ASSERT_GT(header, from);
+    EXPECT_TRUE(english.match(lines.value(header + 2)).hasMatch())
+        << lines.value(header + 2).toStdString();
+  }
+}
+
+TEST_F(CliAutoFill, ReportOfAFailedRunShowsTheSolverBlock) {
+  UseLibrary(kStubLibrary);  // answers with text that is not JSON
+  const QString file = Save(TwoClassSchool(), u"school.zrm"_qs);
+  const QString report = File(u"report.txt"_qs);
+  const TCliRun run = Run({u"autofill"_qs, file, u"--report"_qs, report});
+  EXPECT_EQ(run.ExitCode, 4);
+  const QStringList lines = QString::fromUtf8(Bytes(report)).split(u"\r\n"_qs);
+  EXPECT_TRUE(lines.contains(u"Reason=Response JSON の解析に失敗しました"_qs));
+  EXPECT_TRUE(lines.contains(u"DllVersion=stub-1"_qs));
+  EXPECT_FALSE(lines.contains(u"========== [自動コマ埋め完了時] =========="_qs));
+}
+
 TEST_F(CliAutoFill, SolverFailureSavesNothing) {
   UseLibrary(kStubLibrary);  // answers with text that is not JSON
   const QString file = Save(TwoClassSchool(), u"school.zrm"_qs);
@@ -134,6 +193,10 @@ TEST_F(CliAutoFill, BadArgumentsAndMissingFiles) {
       {{u"request"_qs}, 2},
       {{u"autofill"_qs, File(u"missing.zrm"_qs)}, 1},
       {{u"request"_qs, File(u"missing.zrm"_qs)}, 1},
+      {{u"report"_qs}, 2},
+      {{u"report"_qs, file, file}, 2},
+      {{u"autofill"_qs, file, u"--report"_qs}, 2},
+      {{u"report"_qs, File(u"missing.zrm"_qs)}, 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Run(c.Arguments).ExitCode, c.ExitCode) << c.Arguments.join(u' ').toStdString();

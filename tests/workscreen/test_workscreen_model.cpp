@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "WorkScreenFixtures.h"
+#include "core/Zrmsub.h"
+#include "shell/MasterDataModel.h"
 #include "workscreen/WorkScreenModel.h"
 
 namespace {
@@ -177,4 +179,31 @@ TEST(WorkScreenModel, StoreWritesAutoAndHandLinkedLessons) {
   m.StoreGridsToLists(false);
   EXPECT_EQ(school.zrmRen[0], RowWith({{7, u'&'}, {8, u'K'}}));
   EXPECT_EQ(school.RenMarkList[0], RowWith({{7, u'C'}}));
+}
+
+TEST(WorkScreenModel, NotationSwitchKeepsPlacedTeamTeaching) {
+  TSchoolData s = TwoClassSchool();
+  const QString placed = RowWith({{3, u'X'}, {11, u'X'}});
+  const QString marks = RowWith({{3, u'C'}});
+  s.TTPlacementList = {u"1-1\t久保八郎\t数学TT\t"_qs + placed};
+  s.TTMarkList = {u"1-1\t久保八郎\t数学TT\t"_qs + marks};
+  for (const int notation : {1, 0}) {
+    // The master-data screen rewrites at once and sets the notation when it closes.
+    RewriteClassNotation(s, notation);
+    s.ClassNotation = notation;
+    TWorkScreenModel model(s);
+    model.LoadListsToGrids();
+    const QString cls = model.TanGakkyu.at(0);
+    EXPECT_EQ(cls, notation == 1 ? u"1-A"_qs : u"1-1"_qs);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      EXPECT_EQ(IsTTSlotSet(&model.zrmTanTT, cls, u"久保八郎"_qs, slot),
+                placed.at(slot - 1) == u'X')
+          << notation << " slot " << slot;
+      EXPECT_EQ(IsTTMarked(&model.TanTTMarks, cls, u"久保八郎"_qs, slot),
+                marks.at(slot - 1) == u'C')
+          << notation << " slot " << slot;
+    }
+  }
+  EXPECT_EQ(s.TTPlacementList, QStringList{u"1-1\t久保八郎\t数学TT\t"_qs + placed});
+  EXPECT_EQ(s.TTMarkList, QStringList{u"1-1\t久保八郎\t数学TT\t"_qs + marks});
 }
