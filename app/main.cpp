@@ -14,6 +14,7 @@
 #include "shell/Zarumo2.h"
 #include "shell/ZrmDialogs.h"
 #include "shell/ZrmUiScale.h"
+#include "workscreen/AutoFillSession.h"
 #include "workscreen/Zarumo1.h"
 
 int main(int argc, char** argv) {
@@ -36,13 +37,16 @@ int main(int argc, char** argv) {
   TUiScaleMenuHandler uiScale(displaySize);
   TQtFileDialogs files;
   TMainForm form({settings, uiScale, dialogs, files, ProgramFilePath()});
+  // The auto-fill's engine, library and last run outlive each opening of the work screen.
+  TAutoFillSession autoFill;
   QPointer<TForm1> workScreen;
   form.SetWorkingScreens({
       [&form](QWidget* parent) {
         return CreateAssignmentScreen(form.Data(), form.Context(), parent);
       },
-      [&form, &workScreen](QWidget* parent) {
-        std::unique_ptr<QDialog> screen = CreateWorkScreen(form.Data(), form.Context(), parent);
+      [&form, &workScreen, &autoFill](QWidget* parent) {
+        std::unique_ptr<QDialog> screen =
+            CreateWorkScreen(form.Data(), form.Context(), parent, &autoFill);
         workScreen = qobject_cast<TForm1*>(screen.get());
         return screen;
       },

@@ -1,8 +1,11 @@
 #include "workscreen/WorkScreen.h"
 
+#include "core/SubjectDefinitions.h"
 #include "core/UserDialogs.h"
 #include "core/ZrmSettings.h"
+#include "workscreen/AutoFillSession.h"
 #include "workscreen/ConsecutivePage.h"
+#include "workscreen/DebugReport.h"
 #include "workscreen/ForbiddenPage.h"
 #include "workscreen/SingleLessonPage.h"
 #include "workscreen/ViewPages.h"
@@ -22,8 +25,13 @@ bool IsSlotColumn(int col) {
 }  // namespace
 
 TWorkScreen::TWorkScreen(TSchoolData& school, TZrmSettings& settings, IUserDialogs& dialogs,
-                         IWorkScreenHost& host)
-    : FModel(school), FSettingsStore(settings), FDialogs(dialogs), FHost(host) {
+                         IWorkScreenHost& host, TAutoFillSession* session)
+    : FOwnSession(session ? nullptr : std::make_unique<TAutoFillSession>()),
+      FSession(session ? session : FOwnSession.get()),
+      FModel(school),
+      FSettingsStore(settings),
+      FDialogs(dialogs),
+      FHost(host) {
   FPreferences.Read(settings);
   FForbidden = std::make_unique<TForbiddenPage>(*this);
   FConsecutive = std::make_unique<TConsecutivePage>(*this);
@@ -205,7 +213,22 @@ void TWorkScreen::ShowRestored(const QString& prefix, const QString& step) {
   if (step.isEmpty()) return;
   FModel.StoreGridsToLists(true);
   RefreshTab(FActiveTab);
-  FHost.ShowStatus(prefix + step);
+  SetStatus(prefix + step);
+}
+
+void TWorkScreen::SetStatus(const QString& text) {
+  FStatusText = text;
+  FHost.ShowStatus(text);
+}
+
+void TWorkScreen::CopyReport() {
+  QStringList definitions;
+  ReadSubjectDefinitions(definitions, FSession->ProgramPath);
+  const QString report =
+      BuildDebugReport(FModel, {FSession->Engine, FSession->RunRecord, FStatusText, definitions});
+  FHost.SetClipboardText(report);
+  FDialogs.MessageBox(QStringLiteral("Zarumo"), kDebugReportCopiedMessage, TMsgIcon::Information,
+                      TMsgButtons::Ok);
 }
 
 void TWorkScreen::DeleteData() {

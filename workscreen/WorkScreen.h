@@ -15,6 +15,7 @@
 #include "workscreen/WorkTabs.h"
 
 class IUserDialogs;
+struct TAutoFillSession;
 class TZrmSettings;
 class TWorkPage;
 class TForbiddenPage;
@@ -28,9 +29,10 @@ class TWholeViewPage;
 class TWorkScreen {
  public:
   // FormCreate: builds the working lists and grids, reads the preferences, then loads the grids
-  // from the school's lists (FormShow). Everything passed in must outlive the screen.
+  // from the school's lists (FormShow). Everything passed in must outlive the screen. Without a
+  // session the screen keeps one of its own (tests).
   TWorkScreen(TSchoolData& school, TZrmSettings& settings, IUserDialogs& dialogs,
-              IWorkScreenHost& host);
+              IWorkScreenHost& host, TAutoFillSession* session = nullptr);
   ~TWorkScreen();
   TWorkScreen(const TWorkScreen&) = delete;
   TWorkScreen& operator=(const TWorkScreen&) = delete;
@@ -41,6 +43,7 @@ class TWorkScreen {
   IUserDialogs& Dialogs() { return FDialogs; }
   IWorkScreenHost& Host() { return FHost; }
   TZrmSettings& SettingsStore() { return FSettingsStore; }
+  TAutoFillSession& Session() { return *FSession; }
 
   TWorkPage& Page(TWorkTab tab) const;
   TForbiddenPage& Forbidden() const { return *FForbidden; }
@@ -94,6 +97,12 @@ class TWorkScreen {
   void Close();
   // After the assignments were edited while the screen exists.
   void ReloadTanRenFromMochi();
+  // "情報コピー": the report of both stages on the clipboard, then the information dialog.
+  void CopyReport();
+
+  // The toolbar's status text.
+  const QString& StatusText() const { return FStatusText; }
+  void SetStatus(const QString& text);
 
   // The common part of every cell's drawing state.
   TCellDrawState DrawState(TWorkGrid kind, const TGridCells& grid, int col, int row) const;
@@ -103,6 +112,8 @@ class TWorkScreen {
   void ShowSingleLessonsOf(int classIndex);
   void ShowRestored(const QString& prefix, const QString& step);
 
+  std::unique_ptr<TAutoFillSession> FOwnSession;
+  TAutoFillSession* FSession;
   TWorkScreenModel FModel;
   TZrmSettings& FSettingsStore;
   IUserDialogs& FDialogs;
@@ -118,4 +129,5 @@ class TWorkScreen {
   TUndoHistory FHistory;
   TWorkTab FActiveTab = TWorkTab::Forbidden;
   TWorkTab FPreviousTab = TWorkTab::Forbidden;
+  QString FStatusText;
 };

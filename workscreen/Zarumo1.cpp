@@ -51,7 +51,8 @@ bool IsTextInput(const QWidget* widget) {
 
 }  // namespace
 
-TForm1::TForm1(TSchoolData& data, const TShellContext& context, QWidget* parent)
+TForm1::TForm1(TSchoolData& data, const TShellContext& context, QWidget* parent,
+               TAutoFillSession* session)
     : QDialog(parent), FContext(context) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarumo for Windows - コマ埋め作業"));
@@ -59,7 +60,7 @@ TForm1::TForm1(TSchoolData& data, const TShellContext& context, QWidget* parent)
   setWindowState(Qt::WindowMaximized);
   setModal(true);
   resize(1280, 800);
-  FScreen = std::make_unique<TWorkScreen>(data, context.Settings, context.Dialogs, *this);
+  FScreen = std::make_unique<TWorkScreen>(data, context.Settings, context.Dialogs, *this, session);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -129,9 +130,13 @@ void TForm1::CreateToolbar() {
     FScreen->DeleteData();
     SyncFromScreen();
   });
-  AddToolButton("CopyInfoButton", QStringLiteral("情報コピー"),
-                QStringLiteral("自動コマ埋め完了時と手動編集後の２段構成でクリップボードにコピー"),
-                110);
+  QPushButton* copy = AddToolButton(
+      "CopyInfoButton", QStringLiteral("情報コピー"),
+      QStringLiteral("自動コマ埋め完了時と手動編集後の２段構成でクリップボードにコピー"), 110);
+  connect(copy, &QPushButton::clicked, this, [this] {
+    FScreen->CopyReport();
+    SyncFromScreen();
+  });
   AddToolButton("AutoFillButton", QStringLiteral("自動コマ埋め"),
                 QStringLiteral("連コマ・単コマの自動コマ埋めを実行"), 140);
   auto* sizes = new QButtonGroup(this);
@@ -339,6 +344,6 @@ void TForm1::done(int result) {
 }
 
 std::unique_ptr<QDialog> CreateWorkScreen(TSchoolData& data, const TShellContext& context,
-                                          QWidget* parent) {
-  return std::make_unique<TForm1>(data, context, parent);
+                                          QWidget* parent, TAutoFillSession* session) {
+  return std::make_unique<TForm1>(data, context, parent, session);
 }

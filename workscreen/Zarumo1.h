@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 class TGridCells;
 class TSchoolData;
+struct TAutoFillSession;
 class TSplitInputTab;
 class TWorkPage;
 class TWorkScreen;
@@ -26,7 +27,9 @@ class TWorkTabForm;
 class TForm1 : public QDialog, public IWorkScreenHost {
   Q_OBJECT
  public:
-  TForm1(TSchoolData& data, const TShellContext& context, QWidget* parent = nullptr);
+  // session: the program's auto-fill state; without one the screen keeps its own.
+  TForm1(TSchoolData& data, const TShellContext& context, QWidget* parent = nullptr,
+         TAutoFillSession* session = nullptr);
   ~TForm1() override;
 
   TWorkScreen& Screen() { return *FScreen; }
@@ -91,4 +94,4 @@ class TForm1 : public QDialog, public IWorkScreenHost {
 
 // The start screen's hook: the work screen over its data.
 std::unique_ptr<QDialog> CreateWorkScreen(TSchoolData& data, const TShellContext& context,
-                                          QWidget* parent);
+                                          QWidget* parent, TAutoFillSession* session = nullptr);
