@@ -5,10 +5,11 @@ extern const TCliCommand kDumpCommand;
 extern const TCliCommand kResaveCommand;
 extern const TCliCommand kRequestCommand;
 extern const TCliCommand kAutoFillCommand;
+extern const TCliCommand kPrintCommand;
 
 const std::vector<TCliCommand>& CliCommands() {
   static const std::vector<TCliCommand> commands{kHelpCommand, kDumpCommand, kResaveCommand,
-                                                 kRequestCommand, kAutoFillCommand};
+                                                 kRequestCommand, kAutoFillCommand, kPrintCommand};
   return commands;
 }
 

@@ -75,8 +75,7 @@ void TransferToClipboard(TWorkScreen& screen, const QString& text) {
 
 }  // namespace
 
-// --- 教師別一覧
-// --------------------------------------------------------------------------------------
+// --- 教師別一覧 ---
 
 TTeacherViewPage::TTeacherViewPage(TWorkScreen& screen) : TWorkPage(screen) {
   const int grades = HighestGradeWithClasses(screen.Model().School());
@@ -285,8 +284,7 @@ TCellLook TTeacherViewPage::Look(const TGridCells& grid, int col, int row,
   return WorkCellLook(state, palette);
 }
 
-// --- 学級別一覧
-// --------------------------------------------------------------------------------------
+// --- 学級別一覧 ---
 
 TClassViewPage::TClassViewPage(TWorkScreen& screen) : TWorkPage(screen) {
   const QStringList& classes = screen.Model().TanGakkyu;
@@ -381,8 +379,7 @@ void TClassViewPage::CopyStudentHandout() {
   TransferToClipboard(FScreen, StudentHandoutText(StringGridH, *choice));
 }
 
-// --- 全体表示
-// ----------------------------------------------------------------------------------------
+// --- 全体表示 ---
 
 TWholeViewPage::TWholeViewPage(TWorkScreen& screen) : TWorkPage(screen) {
   SetTeacherGridSize(StringGridG, screen.Model().School().TeacherList.size());
@@ -501,8 +498,7 @@ void TWholeViewPage::CopyTwoLines() {
                       WholeSchoolTwoLines(StringGridG, FScreen.Model().School().TeacherList));
 }
 
-// --- 色分け表示
-// --------------------------------------------------------------------------------------
+// --- 色分け表示 ---
 
 TColourDisplayPage::TColourDisplayPage(TWorkScreen& screen) : TWorkPage(screen) {
   const TSchoolData& school = screen.Model().School();

@@ -8,16 +8,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/UserDialogs.h"
 #include "shell/DisplaySize.h"
 #include "shell/StringGrid.h"
 #include "shell/ZrmUiScale.h"
 #include "workscreen/ConsecutivePage.h"
 #include "workscreen/ForbiddenPage.h"
 #include "workscreen/InputTabs.h"
+#include "workscreen/PrintContent.h"
+#include "workscreen/PrintLayout.h"
 #include "workscreen/SingleLessonPage.h"
 #include "workscreen/ViewPages.h"
 #include "workscreen/ViewTabs.h"
@@ -299,6 +304,22 @@ void TForm1::FocusControl(const QString& name) {
 
 void TForm1::SetClipboardText(const QString& text) {
   QApplication::clipboard()->setText(text);
+}
+
+// The standard print dialog on A4 in the layout's orientation; its "Print to File" makes a PDF.
+void TForm1::PrintTimetables(const TTimetablePrint& content) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(content.Kind == TPrintKind::Classes ? QPageLayout::Portrait
+                                                                 : QPageLayout::Landscape);
+  printer.setDocName(content.Heading);
+  printer.setCreator(QStringLiteral("Zarumo"));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("PrintDialog"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!::PrintTimetables(content, printer))
+    FContext.Dialogs.MessageBox(QStringLiteral("Zarumo"), QStringLiteral("印刷できませんでした。"),
+                                TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 void TForm1::done(int result) {

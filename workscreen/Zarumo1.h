@@ -58,6 +58,7 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   bool RunDataDeletion(TWorkScreen& screen) override;
   void FocusControl(const QString& name) override;
   void SetClipboardText(const QString& text) override;
+  void PrintTimetables(const TTimetablePrint& content) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
