@@ -33,6 +33,8 @@ QStringList TeacherOccupancyCells(const TWorkScreenModel& model, int teacherInde
 void AddTTMarks(QStringList& cells, const TWorkScreenModel& model, const QString& teacher,
                 const TTTMarkContext& context) {
   for (const QString& line : model.Tan) {
+    // Most lines are no team teaching; they are passed over before being split.
+    if (!line.contains(u"TT", Qt::CaseInsensitive)) continue;
     const QStringList f = TabFields(line);
     if (f.size() < 4 || !EndsWithTT(f[1]) || !SameTrimmed(f[2], teacher)) continue;
     if (context.TTTask && !SameTrimmed(StripRTPrefix(f[1]), context.TaskSubject)) continue;

@@ -211,7 +211,9 @@ QByteArray FontFile(quint32 version, const TTables& tables) {
   return file + data;
 }
 
-QByteArray InstalledFontFile() {
+}  // namespace
+
+QByteArray InstalledPrintFontFile() {
   QStringList folders =
       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("fonts"),
                                 QStandardPaths::LocateDirectory);
@@ -225,8 +227,6 @@ QByteArray InstalledFontFile() {
   }
   return {};
 }
-
-}  // namespace
 
 QString PrintFontFamilyName() {
   return kFamily;
@@ -255,7 +255,7 @@ QByteArray PrintFontFace(const QByteArray& fontFile) {
 
 QString PrintFontFamily() {
   static const QString family = [] {
-    const QByteArray face = PrintFontFace(InstalledFontFile());
+    const QByteArray face = PrintFontFace(InstalledPrintFontFile());
     const int id = face.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(face);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? kInstalledFamily : families.first();

@@ -24,3 +24,6 @@ QByteArray PrintFontFace(const QByteArray& fontFile);
 
 // The family the rewritten face carries.
 QString PrintFontFamilyName();
+
+// The installed Noto Sans CJK file (collection or Japanese face); empty when there is none.
+QByteArray InstalledPrintFontFile();

@@ -15,7 +15,6 @@
 #include <QTabWidget>
 
 #include "bench/SampleSchoolGenerator.h"
-#include "core/Zrmsub.h"
 #include "shell/GuiTestSupport.h"
 #include "shell/StringGrid.h"
 #include "workscreen/ClipboardTransfers.h"
@@ -25,25 +24,10 @@
 
 namespace {
 
-// The sample school of 3 x 4 classes with every open period of every class taken by the class's
-// own lessons in turn, as a worked timetable looks (clashes included).
+// The sample school of 3 x 4 classes with a worked week (clashes included).
 TSchoolData WorkedSchool() {
   TSchoolData school = GenerateSampleSchool({});
-  for (QString& entry : school.zrmTan) {
-    const QString label = entry.section(u'\t', 0, 0);
-    QStringList lessons;
-    for (const QString& line : school.MochiList) {
-      const QStringList f = TabFields(line);
-      if (f.size() >= 5 && f[0] == u"T" && f[3] == label)
-        for (int n = 0; n < f[4].toInt(); ++n) lessons << f[1];
-    }
-    QStringList cells = entry.section(u'\t', 1).split(u'|').mid(0, kSlots);
-    int next = 0;
-    for (int slot = 1; slot <= kSlots && next < lessons.size(); ++slot)
-      if (cells[slot - 1].isEmpty() && !school.IsNoLessonSlot(slot))
-        cells[slot - 1] = lessons[(next++ * 7) % lessons.size()];
-    entry = label + u'\t' + cells.join(u'|') + u'|';
-  }
+  FillOpenPeriods(school);
   return school;
 }
 
