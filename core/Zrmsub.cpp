@@ -9,7 +9,9 @@ bool StartsWithKind(const QString& line, const QString& kind, Qt::CaseSensitivit
   return t.size() > kind.size() && t.at(kind.size()) == u'\t' && t.startsWith(kind, cs);
 }
 
-QString Left4(const QString& text) { return text.left(4); }
+QString Left4(const QString& text) {
+  return text.left(4);
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ bool SameText(const QString& a, const QString& b) {
   return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-bool SameTrimmed(const QString& a, const QString& b) { return SameText(ZTrim(a), ZTrim(b)); }
+bool SameTrimmed(const QString& a, const QString& b) {
+  return SameText(ZTrim(a), ZTrim(b));
+}
 
 int StrToIntDef(const QString& text, int def) {
   bool ok = false;
@@ -34,7 +38,9 @@ int StrToIntDef(const QString& text, int def) {
   return ok ? value : def;
 }
 
-QStringList TabFields(const QString& line) { return line.split(u'\t'); }
+QStringList TabFields(const QString& line) {
+  return line.split(u'\t');
+}
 
 bool SplitKeyedRow(const QString& entry, QString& key, QString& row) {
   const int tab = entry.indexOf(u'\t');
@@ -164,16 +170,29 @@ QString TTShortLabel(const QString& name, const QStringList& subjectList) {
 
 // --- cells -------------------------------------------------------------------------------------
 
-bool SubjectCellMatches(const QString& cell, const QString& subject) {
-  if (ZTrim(cell).isEmpty() || ZTrim(subject).isEmpty()) return false;
-  QString c = cell;
-  const int note = c.indexOf(QStringLiteral(" ("));
-  if (note >= 0) c = c.left(note);
-  c = Left4(ZTrim(c));
+QString CellMatchKey(const QString& cell) {
+  if (ZTrim(cell).isEmpty()) return QString();
+  const int note = cell.indexOf(QStringLiteral(" ("));
+  return Left4(ZTrim(note >= 0 ? cell.left(note) : cell));
+}
+
+TSubjectCellMatcher::TSubjectCellMatcher(const QString& subject) {
   const QString subj = ZTrim(subject);
-  if (EndsWithTT(subj)) return SameText(c, Left4(subj)) || SameText(c, Left4(StripTT(subj)));
-  if (EndsWithTT(c)) return false;
-  return SameText(c, Left4(subj));
+  FEmpty = subj.isEmpty();
+  FTT = EndsWithTT(subj);
+  FKey = Left4(subj);
+  if (FTT) FPlainKey = Left4(StripTT(subj));
+}
+
+bool TSubjectCellMatcher::Matches(const QString& cellKey) const {
+  if (cellKey.isEmpty() || FEmpty) return false;
+  if (FTT) return SameText(cellKey, FKey) || SameText(cellKey, FPlainKey);
+  if (EndsWithTT(cellKey)) return false;
+  return SameText(cellKey, FKey);
+}
+
+bool SubjectCellMatches(const QString& cell, const QString& subject) {
+  return TSubjectCellMatcher(subject).Matches(CellMatchKey(cell));
 }
 
 bool SubjectCellMatchesPlain(const QString& cell, const QString& subject) {
@@ -212,10 +231,17 @@ QString ClassGroupLabel(const QString& classList, const std::array<int, 7>& clas
 
 // --- single-lesson rows ------------------------------------------------------------------------
 
-QString TankomaCell(const QString& entry, int n) {
+QStringList TankomaCells(const QString& entry) {
   QString key, row;
-  if (n < 1 || n > kSlots || !SplitKeyedRow(entry, key, row)) return {};
-  return row.split(u'|').value(n - 1);
+  if (!SplitKeyedRow(entry, key, row)) return QStringList(kSlots);
+  QStringList cells = row.split(u'|');
+  cells.resize(kSlots);
+  return cells;
+}
+
+QString TankomaCell(const QString& entry, int n) {
+  if (n < 1 || n > kSlots) return {};
+  return TankomaCells(entry).at(n - 1);
 }
 
 int FindEntryByKey(const QStringList* list, const QString& key) {
@@ -304,8 +330,8 @@ void SetRowChar(QStringList* list, const QString& className, const QString& teac
     list->append(entry);
 }
 
-bool RowCharIs(const QStringList* list, const QString& className, const QString& teacher,
-               int slot, QChar mark) {
+bool RowCharIs(const QStringList* list, const QString& className, const QString& teacher, int slot,
+               QChar mark) {
   if (slot < 1 || slot > kSlots) return false;
   const int i = FindTTEntry(list, className, teacher);
   if (i < 0) return false;
@@ -362,9 +388,10 @@ void MigrateTTCells(const QStringList& taskLines, const QStringList& classNames,
     const int index = FindEntryByKey(&rowList, cls);
     if (index < 0) continue;
     const QString entry = rowList.at(index);
+    const QStringList cells = TankomaCells(entry);
     bool seeded = false;
     for (int slot = 1; slot <= kSlots; ++slot) {
-      const QString cell = ZTrim(TankomaCell(entry, slot));
+      const QString cell = ZTrim(cells[slot - 1]);
       if (!EndsWithTT(cell)) continue;
       for (const QString& line : taskLines) {
         QString subject, teacher, lineClass;

@@ -51,21 +51,41 @@ QString TTShortLabel(const QString& name, const QStringList& subjectList);
 // --- cells ---------------------------------------------------------------------------------------
 
 bool SubjectCellMatches(const QString& cell, const QString& subject);
+// The two halves of SubjectCellMatches, for callers that test many cells against a subject: the
+// cell's text that is compared (cut before " (", trimmed, first 4 characters; empty for an empty
+// cell), and the subject ready for comparing.
+QString CellMatchKey(const QString& cell);
+class TSubjectCellMatcher {
+ public:
+  explicit TSubjectCellMatcher(const QString& subject);
+  bool IsTT() const { return FTT; }
+  bool Matches(const QString& cellKey) const;
+
+ private:
+  bool FEmpty = true;
+  bool FTT = false;
+  QString FKey;
+  QString FPlainKey;
+};
 bool SubjectCellMatchesPlain(const QString& cell, const QString& subject);
 
 // Short label of an "&"-separated class list, e.g. "1-123" or "1年". classCounts is indexed 1..6.
 QString ClassGroupLabel(const QString& classList, const std::array<int, 7>& classCounts);
 
-// --- single-lesson rows: key, tab, 34 cells each ended by "|" -------------------------------------
+// --- single-lesson rows: key, tab, 34 cells each ended by "|"
+// -------------------------------------
 
 QString TankomaCell(const QString& entry, int n);
+// All 34 cells of a single-lesson row (empty ones where the row has fewer).
+QStringList TankomaCells(const QString& entry);
 int FindEntryByKey(const QStringList* list, const QString& key);
 QString EntryByKey(const QStringList* list, const QString& key);
 QString StripTTCells(const QString& entry);
 void StripTTCellsAll(QStringList& list);
 QChar FirstSymbolChar(const QString& text);
 
-// --- team-teaching placement and mark rows: class, tab, teacher, tab, text, tab, 34-char row -------
+// --- team-teaching placement and mark rows: class, tab, teacher, tab, text, tab, 34-char row
+// -------
 
 bool ParseTTEntry(const QString& entry, QString& className, QString& teacher, QString& subject,
                   QString& row);

@@ -380,27 +380,31 @@ void TStringGrid::PaintCell(QPainter* painter, const QRect& rect, int col, int r
   const TCellLook look = FLook(*FCells, col, row, CellPalette());
   painter->save();
   painter->fillRect(rect, ToQColor(look.Background));
-  QFont font = this->font();
-  font.setBold(look.Bold);
-  painter->setFont(font);
-  painter->setPen(ToQColor(look.Text));
-  QRect textRect = rect;
-  int align = Qt::AlignVCenter;
-  switch (look.Align) {
-    case TCellAlign::Left:
-      textRect.adjust(2, 0, 0, 0);
-      align |= Qt::AlignLeft;
-      break;
-    case TCellAlign::Right:
-      textRect.adjust(0, 0, -2, 0);
-      align |= Qt::AlignRight;
-      break;
-    case TCellAlign::Centre:
-      align |= Qt::AlignHCenter;
-      break;
+  if (look.Bold) {
+    QFont font = this->font();
+    font.setBold(true);
+    painter->setFont(font);
+  } else {
+    painter->setFont(font());
   }
+  painter->setPen(ToQColor(look.Text));
   const QString text = FCells->Cells(col, row);
-  if (!text.isEmpty()) painter->drawText(textRect, align | Qt::TextSingleLine, text);
+  if (!text.isEmpty()) {
+    // Placed by hand rather than laid out by drawText(rect, flags): a grid repaints thousands of
+    // one-line cells, and the layout engine is most of that cost.
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int width = metrics.horizontalAdvance(text);
+    int x = rect.x() + (rect.width() - width) / 2;
+    if (look.Align == TCellAlign::Left) x = rect.x() + 2;
+    if (look.Align == TCellAlign::Right) x = rect.right() - 1 - width;
+    const int baseline = rect.y() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    const bool overflows = width > rect.width() - 2;
+    if (overflows) {
+      painter->setClipRect(rect);
+      if (look.Align == TCellAlign::Centre) x = rect.x() + 2;
+    }
+    painter->drawText(QPoint(x, baseline), text);
+  }
   if (look.Frame) {
     painter->setPen(QPen(Qt::blue, 2));
     painter->setBrush(Qt::NoBrush);

@@ -91,6 +91,8 @@ void TConsecutivePage::SetCurrentCell(const QString& text) {
   if (grid.IsFixed(grid.Col(), grid.Row())) return;
   TWorkScreenModel& model = FScreen.Model();
   const int slot = SlotOfColumn(grid.Col());
+  const bool autoPlaced = IsAutoMarked(model.RenAutoMarkedSlots, grid.Row() - 2, slot);
+  if (grid.Cells(grid.Col(), grid.Row()) == text && !autoPlaced) return;
   FScreen.BeforeChange(TabCaption(Tab()) + u' ' + grid.Cells(0, grid.Row()) + u' ' +
                        SlotName(slot));
   grid.SetCell(grid.Col(), grid.Row(), text);

@@ -52,7 +52,7 @@ bool TForbiddenPage::KeyPress(const TKeyInput& key) {
 
 void TForbiddenPage::SetCurrentSymbol(const QString& symbol) {
   TGridCells& grid = Grid();
-  if (grid.IsFixed(grid.Col(), grid.Row())) return;
+  if (grid.IsFixed(grid.Col(), grid.Row()) || grid.Cells(grid.Col(), grid.Row()) == symbol) return;
   FScreen.BeforeChange(TabCaption(Tab()) + u' ' + grid.Cells(0, grid.Row()) + u' ' +
                        SlotName(SlotOfColumn(grid.Col())));
   grid.SetCell(grid.Col(), grid.Row(), symbol);

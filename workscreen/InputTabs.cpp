@@ -40,14 +40,15 @@ void TSplitInputTab::SetUpperHeight(int height) {
 }
 
 TForbiddenTab::TForbiddenTab(TForm1& form, TForbiddenPage& page) : TSplitInputTab(form, page) {
-  Build("SplitterK", AddGrid("StringGridK", &form.Screen().Model().StringGridK, 0),
-        AddGrid("StringGridK2", &page.StringGridK2, 0));
+  // The upper grid is added first: it is the tab's main grid.
+  TStringGrid* upper = AddGrid("StringGridK", &form.Screen().Model().StringGridK, 0);
+  Build("SplitterK", upper, AddGrid("StringGridK2", &page.StringGridK2, 0));
 }
 
 TConsecutiveTab::TConsecutiveTab(TForm1& form, TConsecutivePage& page)
     : TSplitInputTab(form, page) {
-  Build("SplitterR", AddGrid("StringGridR1", &form.Screen().Model().StringGridR1, 0),
-        AddGrid("StringGridR2", &page.StringGridR2, 0));
+  TStringGrid* upper = AddGrid("StringGridR1", &form.Screen().Model().StringGridR1, 0);
+  Build("SplitterR", upper, AddGrid("StringGridR2", &page.StringGridR2, 0));
 }
 
 TSingleLessonTab::TSingleLessonTab(TForm1& form, TSingleLessonPage& page)

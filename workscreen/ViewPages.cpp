@@ -85,17 +85,14 @@ TTeacherViewPage::TTeacherViewPage(TWorkScreen& screen) : TWorkPage(screen) {
   SetTeacherGridSize(StringGridF, screen.Model().School().TeacherList.size());
 }
 
-const QStringList& TTeacherViewPage::SubjectItems() const {
-  return FScreen.Preferences().FilterItems;
-}
-
 void TTeacherViewPage::RebuildSubjectItems() {
-  QStringList& items = FScreen.Preferences().FilterItems;
+  FSubjectItems = FScreen.Preferences().FilterItems;
   for (const QString& entry : FScreen.Model().School().SubjectList) {
     const QString subject = ZTrim(entry);
-    const bool known = std::any_of(items.cbegin(), items.cend(),
-                                   [&](const QString& item) { return SameTrimmed(item, subject); });
-    if (!subject.isEmpty() && !known) items << subject;
+    const bool listed =
+        std::any_of(FSubjectItems.cbegin(), FSubjectItems.cend(),
+                    [&](const QString& item) { return SameTrimmed(item, subject); });
+    if (!subject.isEmpty() && !listed) FSubjectItems << subject;
   }
 }
 
@@ -155,9 +152,11 @@ void TTeacherViewPage::ApplyFilter() {
   } else {
     const QString subject = ZTrim(FSubjectText);
     if (subject.isEmpty()) return;
-    QStringList& items = FScreen.Preferences().FilterItems;
-    items.removeIf([&](const QString& item) { return SameTrimmed(item, subject); });
-    items.prepend(subject);
+    QStringList& remembered = FScreen.Preferences().FilterItems;
+    remembered.removeIf([&](const QString& item) { return SameTrimmed(item, subject); });
+    remembered.prepend(subject);
+    while (remembered.size() > kMaxFilterItems) remembered.removeLast();
+    RebuildSubjectItems();
     for (int t = 0; t < school.TeacherList.size(); ++t) {
       const QString name = TeacherKey(school.TeacherList[t]);
       const bool teaches =

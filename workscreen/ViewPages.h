@@ -31,8 +31,9 @@ class TTeacherViewPage : public TWorkPage {
   int GradeIndex() const { return FGradeIndex; }
   // Choosing a grade also chooses the grade filter.
   void ChooseGrade(int index);
-  // ComboBox2: the subject-filter items (remembered texts first, saved on close) and its text.
-  const QStringList& SubjectItems() const;
+  // ComboBox2: the remembered filter texts (the preferences' FilterItems, saved on close), then
+  // the subjects of SubjectList not among them; and its text.
+  const QStringList& SubjectItems() const { return FSubjectItems; }
   const QString& SubjectText() const { return FSubjectText; }
   // Changing the text also chooses the subject filter.
   void SetSubjectText(const QString& text);
@@ -47,7 +48,7 @@ class TTeacherViewPage : public TWorkPage {
   void ApplyFilter();
   // "解除(R)": every teacher.
   void ShowAllTeachers();
-  // The subjects of SubjectList that the items lack are added after them.
+  // The items again from the remembered texts and SubjectList.
   void RebuildSubjectItems();
   // CountHighlight: the cell is flagged by the count display.
   bool CountFlagged(int col, int row) const;
@@ -64,6 +65,7 @@ class TTeacherViewPage : public TWorkPage {
   TTeacherRow SubjectFilteredRow(int teacher, const QString& subject) const;
 
   QStringList FGradeItems;
+  QStringList FSubjectItems;
   int FGradeIndex = 0;
   QString FSubjectText;
   QList<std::array<bool, kSlots>> FCountHighlight;  // per data row, by slot

@@ -71,6 +71,8 @@ class IWorkScreenHost {
   // Moves the keyboard focus to the named control of the shown page (e.g. "ComboBox1").
   virtual void FocusControl(const QString& name) { (void)name; }
   virtual void SetClipboardText(const QString& text) { (void)text; }
+  // The toolbar's status text.
+  virtual void ShowStatus(const QString& text) { (void)text; }
   // The comment dialog opened on the stored values: the values to use, or nothing when the user
   // cancels or answers "いいえ". A host without the dialog takes the stored values.
   virtual std::optional<THandoutChoice> AskHandoutComment(const THandoutChoice& stored) {

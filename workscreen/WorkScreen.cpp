@@ -13,6 +13,8 @@ namespace {
 const QString kTabItem = QStringLiteral("tab:");
 const QString kSaveItem = QStringLiteral("save");
 const QString kCloseItem = QStringLiteral("close");
+const QString kUndoItem = QStringLiteral("undo");
+const QString kRedoItem = QStringLiteral("redo");
 
 bool IsSlotColumn(int col) {
   return col >= ColumnOfSlot(1) && col <= ColumnOfSlot(kSlots);
@@ -143,7 +145,7 @@ bool TWorkScreen::KeyPress(const TKeyInput& key) {
   if (SharedKey(key)) return true;
   for (const TWorkMenuItem& item : CommandMenu()) {
     if (item.ShortcutKey != 0 && key.Is(item.ShortcutKey, item.ShortcutModifiers))
-      return MenuCommand(item.Id);
+      return !item.Enabled || MenuCommand(item.Id);
   }
   return Page(FActiveTab).KeyPress(key);
 }
@@ -155,7 +157,11 @@ QList<TWorkMenuItem> TWorkScreen::CommandMenu() const {
     items << TWorkMenuItem{QString::fromUtf16(info.MenuItem), kTabItem + QString::number(t),
                            info.ShortcutKey, Qt::ControlModifier};
   }
-  items << TWorkMenuItem::MakeSeparator()
+  TWorkMenuItem undo{QStringLiteral("元に戻す(&U)"), kUndoItem, Qt::Key_Backspace, Qt::AltModifier};
+  undo.Enabled = FHistory.CanUndo();
+  TWorkMenuItem redo{QStringLiteral("やり直し(&Y)"), kRedoItem, Qt::Key_Y, Qt::ControlModifier};
+  redo.Enabled = FHistory.CanRedo();
+  items << TWorkMenuItem::MakeSeparator() << undo << redo << TWorkMenuItem::MakeSeparator()
         << TWorkMenuItem{QStringLiteral("途中経過保存(&S)"), kSaveItem, Qt::Key_S,
                          Qt::ControlModifier}
         << TWorkMenuItem{QStringLiteral("作業終了(&X)"), kCloseItem, Qt::Key_C,
@@ -178,17 +184,46 @@ bool TWorkScreen::MenuCommand(const QString& id) {
     FHost.CloseScreen();
     return true;
   }
+  if (id == kUndoItem) {
+    Undo();
+    return true;
+  }
+  if (id == kRedoItem) {
+    Redo();
+    return true;
+  }
   return Page(FActiveTab).MenuCommand(id);
 }
 
 void TWorkScreen::BeforeChange(const QString& what) {
-  (void)what;
+  FHistory.Record(FModel, what);
+}
+
+void TWorkScreen::Undo() {
+  ShowRestored(QStringLiteral("元に戻しました: "), FHistory.Undo(FModel));
+}
+
+void TWorkScreen::Redo() {
+  ShowRestored(QStringLiteral("やり直しました: "), FHistory.Redo(FModel));
+}
+
+void TWorkScreen::ShowRestored(const QString& prefix, const QString& step) {
+  if (step.isEmpty()) return;
+  FModel.StoreGridsToLists(true);
+  RefreshTab(FActiveTab);
+  FHost.ShowStatus(prefix + step);
 }
 
 void TWorkScreen::DeleteData() {
   FModel.StoreGridsToLists(true);
   FModel.RebuildTaskLists();
-  if (FHost.RunDataDeletion(*this)) LoadListsToGrids();
+  FHistory.RecordTentative(FModel, QStringLiteral("データ削除"));
+  if (FHost.RunDataDeletion(*this)) {
+    FHistory.CommitTentative();
+    LoadListsToGrids();
+  } else {
+    FHistory.CancelTentative();
+  }
 }
 
 void TWorkScreen::SaveProgress(const QDateTime& now) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "workscreen/CellLook.h"
+#include "workscreen/UndoHistory.h"
 #include "workscreen/WorkInput.h"
 #include "workscreen/WorkScreenModel.h"
 #include "workscreen/WorkScreenSettings.h"
@@ -83,8 +84,13 @@ class TWorkScreen {
 
   // --- commands -----------------------------------------------------------------------------
   // Called by every page operation before it changes the timetable; `what` names the change for
-  // the status text ("単コマ入力 1-2 月3").
+  // the status text ("単コマ入力 1-2 月3"). The undo history records the state before it.
   void BeforeChange(const QString& what);
+  TUndoHistory& History() { return FHistory; }
+  // "元に戻す(&U)" and "やり直し(&Y)": the timetable as before the last step (after the last
+  // undone one), stored and shown, and the status text naming the step.
+  void Undo();
+  void Redo();
   // The toolbar's "データ削除": stores the grids, rebuilds the task lists and runs the deletion
   // dialog; when data was deleted the screen is loaded again.
   void DeleteData();
@@ -103,6 +109,7 @@ class TWorkScreen {
  private:
   bool SharedKey(const TKeyInput& key);
   void ShowSingleLessonsOf(int classIndex);
+  void ShowRestored(const QString& prefix, const QString& step);
 
   TWorkScreenModel FModel;
   TZrmSettings& FSettingsStore;
@@ -116,6 +123,7 @@ class TWorkScreen {
   std::unique_ptr<TTeacherViewPage> FTeacher;
   std::unique_ptr<TClassViewPage> FClass;
   std::unique_ptr<TWholeViewPage> FWhole;
+  TUndoHistory FHistory;
   TWorkTab FActiveTab = TWorkTab::Forbidden;
   TWorkTab FPreviousTab = TWorkTab::Forbidden;
 };

@@ -158,8 +158,9 @@ void TWorkScreenModel::ReloadClassGrid() {
     int row = 0;
     while (row < ClassRows() && !SameTrimmed(TanGakkyu.value(row), label)) ++row;
     if (row >= ClassRows()) continue;
+    const QStringList cells = TankomaCells(entry);
     for (int slot = 1; slot <= kSlots; ++slot)
-      StringGridT.SetCell(ColumnOfSlot(slot), row + 2, CellDisplayForm(TankomaCell(entry, slot)));
+      StringGridT.SetCell(ColumnOfSlot(slot), row + 2, CellDisplayForm(cells[slot - 1]));
   }
 }
 
@@ -186,7 +187,6 @@ void TWorkScreenModel::LoadListsToGrids() {
   LoadForbiddenGrid();
   ReloadRenGrid();
 
-  TTEditedByHand = false;
   zrmTanTT = FSchool.TTPlacementList;
   TanTTMarks = FSchool.TTMarkList;
   SeedTTFromOldData();

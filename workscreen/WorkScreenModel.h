@@ -5,6 +5,7 @@
 // the shared lists and storing them back. While the screen is open the grids are the authoritative
 // timetable; StoreGridsToLists refreshes the shared lists from them before anything reads those.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,8 +50,9 @@ class TWorkScreenModel {
   QList<std::array<quint8, kSlots>> ClassSlotSubjects;
 
   int CurrentClassIndex = 0;
-  // Set once the user placed or removed team teaching by hand: old cells are then never seeded
-  // into zrmTanTT again.
+  // Set once the user placed or removed team teaching by hand, or a deletion emptied it: old
+  // cells are then never seeded into zrmTanTT again. Cleared only when the model is created, so
+  // the reload after a deletion keeps it.
   bool TTEditedByHand = false;
 
   // The forbidden page's legend: " <symbol|text>" per symbol, then " <SPACE=コマを取る>".
@@ -90,10 +92,14 @@ class TWorkScreenModel {
   int RenRows() const { return StringGridR1.RowCount() - 2; }
   int ClassRows() const { return StringGridT.RowCount() - 2; }
   int SubjectNumber(const QString& text) const;
+  void IndexTeachers();
+  // TeacherList index of a full name (trimmed, any letter case), -1 when not listed.
+  int TeacherIndex(const QString& name) const;
   void MapConsecutiveLessons();
   void MapSingleLessons();
   void MapClassSubjects();
 
   TSchoolData& FSchool;
   bool FStoring = false;
+  QHash<QString, int> FTeacherIndex;
 };

@@ -14,10 +14,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/SubjectDefinitions.h"
 #include "core/UserDialogs.h"
 #include "shell/DisplaySize.h"
 #include "shell/StringGrid.h"
+#include "shell/ZrmLst.h"
 #include "shell/ZrmUiScale.h"
+#include "shell/Zrmcmt.h"
+#include "shell/Zrmdlt.h"
 #include "workscreen/ConsecutivePage.h"
 #include "workscreen/ForbiddenPage.h"
 #include "workscreen/InputTabs.h"
@@ -42,7 +46,7 @@ QString ShortcutText(const TWorkMenuItem& item) {
   if (item.ShortcutModifiers & Qt::ShiftModifier) text += QStringLiteral("Shift+");
   if (item.ShortcutKey >= Qt::Key_A && item.ShortcutKey <= Qt::Key_Z)
     return text + QChar(item.ShortcutKey);
-  if (item.ShortcutKey == Qt::Key_Backspace) return text + QStringLiteral("BkSp");
+  if (item.ShortcutKey == Qt::Key_Backspace) return text + QStringLiteral("BackSpace");
   return text + QString::number(item.ShortcutKey);
 }
 
@@ -112,6 +116,18 @@ void TForm1::CreateToolbar() {
   FStatusLabel->setFont(bold);
 
   // Created left to right; laid out from the right edge.
+  FUndoButton = AddToolButton("UndoButton", QStringLiteral("元に戻す"),
+                              QStringLiteral("直前の操作を取り消す (Alt+BackSpace)"), 70);
+  connect(FUndoButton, &QPushButton::clicked, this, [this] {
+    FScreen->Undo();
+    SyncFromScreen();
+  });
+  FRedoButton = AddToolButton("RedoButton", QStringLiteral("やり直し"),
+                              QStringLiteral("取り消した操作をやり直す (Ctrl+Y)"), 70);
+  connect(FRedoButton, &QPushButton::clicked, this, [this] {
+    FScreen->Redo();
+    SyncFromScreen();
+  });
   QPushButton* deletion =
       AddToolButton("DeleteDataButton", QStringLiteral("データ削除"),
                     QStringLiteral("必修・連コマ・単コマのデータを選択削除"), 88);
@@ -211,6 +227,8 @@ void TForm1::SyncFromScreen() {
   }
   TWorkTabForm* form = FTabForms[active];
   form->Refresh();
+  FUndoButton->setEnabled(FScreen->History().CanUndo());
+  FRedoButton->setEnabled(FScreen->History().CanRedo());
   if (TStringGrid* grid = form->MainGrid(); grid && !IsTextInput(QApplication::focusWidget()))
     grid->setFocus();
 }
@@ -282,7 +300,9 @@ void TForm1::Beep() {
 }
 
 void TForm1::ShowListWindow(const TListWindowContent& content) {
-  (void)content;
+  TListForm list(content, GreyFlagsOf(FScreen->Model().School()), FContext.UiScale.DisplaySize(),
+                 this);
+  list.exec();
 }
 
 void TForm1::OpenCommandMenu() {
@@ -294,8 +314,11 @@ void TForm1::CloseScreen() {
 }
 
 bool TForm1::RunDataDeletion(TWorkScreen& screen) {
-  (void)screen;
-  return false;
+  QStringList definitions;
+  ReadSubjectDefinitions(definitions, FContext.ProgramPath);
+  Tdeleteform deletion(screen.Model(), screen.Dialogs(), definitions, this);
+  deletion.exec();
+  return deletion.DataDeleted();
 }
 
 void TForm1::FocusControl(const QString& name) {
@@ -304,6 +327,17 @@ void TForm1::FocusControl(const QString& name) {
 
 void TForm1::SetClipboardText(const QString& text) {
   QApplication::clipboard()->setText(text);
+}
+
+void TForm1::ShowStatus(const QString& text) {
+  FStatusLabel->setText(text);
+}
+
+// "いいえ" stops the handout as the close box does: a user who answers no expects nothing copied.
+std::optional<THandoutChoice> TForm1::AskHandoutComment(const THandoutChoice& stored) {
+  TCommentValues values{stored.Comment, stored.SideBySide};
+  if (AskComment(this, values) != TMsgResult::Ok) return std::nullopt;
+  return THandoutChoice{values.Comment, values.Count};
 }
 
 // The standard print dialog on A4 in the layout's orientation; its "Print to File" makes a PDF.

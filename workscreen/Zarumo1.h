@@ -58,6 +58,8 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   bool RunDataDeletion(TWorkScreen& screen) override;
   void FocusControl(const QString& name) override;
   void SetClipboardText(const QString& text) override;
+  void ShowStatus(const QString& text) override;
+  std::optional<THandoutChoice> AskHandoutComment(const THandoutChoice& stored) override;
   void PrintTimetables(const TTimetablePrint& content) override;
 
  protected:
@@ -80,6 +82,8 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   QWidget* FToolbar = nullptr;
   QLabel* FStatusLabel = nullptr;
   QList<QPushButton*> FToolButtons;  // right to left as laid out
+  QPushButton* FUndoButton = nullptr;
+  QPushButton* FRedoButton = nullptr;
   QTabWidget* FTabs = nullptr;
   std::array<TWorkTabForm*, kWorkTabCount> FTabForms{};
   QPointer<QMenu> FMenu;

@@ -1,5 +1,6 @@
-// Pictures of the start screen and of every tab of the master-data screen at the normal and the
-// extra-large display size, for a person to look at: <build>/screenshots/*.png.
+// Pictures of the start screen, of every tab of the master-data screen and of the work screen's
+// small dialogs at the normal and the extra-large display size, for a person to look at:
+// <build>/screenshots/*.png.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,13 @@
 #include <QTabWidget>
 
 #include "shell/GuiTestSupport.h"
+#include "shell/SmallDialogFixtures.h"
 #include "shell/Zarumo2.h"
 #include "shell/Zarumo3.h"
+#include "shell/ZrmLst.h"
+#include "shell/Zrmcmt.h"
+#include "shell/Zrmdlt.h"
+#include "workscreen/WorkScreenModel.h"
 
 namespace {
 
@@ -51,6 +57,27 @@ TEST_P(ScreenshotTest, StartScreenAndMasterDataTabs) {
     QTest::qWait(20);
     Save(&master, QStringLiteral("master_data_tab%1").arg(tab + 1));
   }
+}
+
+TEST_P(ScreenshotTest, SmallDialogs) {
+  Size->ReadDisplaySize();
+  TSchoolData school = DeletionSchool();
+  TWorkScreenModel model(school);
+  Tdeleteform deletion(model, Dialogs, {});
+  deletion.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&deletion));
+  Click(&deletion, "CheckBox1");
+  Save(&deletion, QStringLiteral("dialog_delete"));
+
+  TCommentForm comment({QStringLiteral("××年度時間割"), 4});
+  comment.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&comment));
+  Save(&comment, QStringLiteral("dialog_comment"));
+
+  TListForm list(ClassWeek(), GreyFlagsOf(school), *Size);
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  Save(&list, QStringLiteral("dialog_list"));
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplaySizes, ScreenshotTest, ::testing::Values(0, 2));

@@ -157,6 +157,32 @@ TEST_F(ViewTabs, CtrlPOpensThePrintDialog) {
   EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
+TEST_F(ViewTabs, HandoutAsksWithTheCommentDialog) {
+  Open();
+  ShowTab(TWorkTab::Class);
+  TStringGrid* grid = Grid("StringGridH");
+  QApplication::clipboard()->setText(u"before"_qs);
+  // "いいえ" stops the transfer.
+  WhenModalOpens([](QWidget* modal) {
+    EXPECT_EQ(modal->objectName(), u"CommentForm"_qs);
+    Click(modal, "NoButton");
+  });
+  QTest::keyClick(grid, Qt::Key_B);
+  EXPECT_EQ(QApplication::clipboard()->text(), u"before"_qs);
+  EXPECT_TRUE(Dialogs.Shown.empty());
+
+  WhenModalOpens([](QWidget* modal) {
+    EXPECT_EQ(Text(modal, "CommentEdit"), u"××年度時間割"_qs);
+    Type(modal, "CommentEdit", u"前期"_qs);
+    Click(modal, "OKButton");
+  });
+  QTest::keyClick(grid, Qt::Key_B);
+  const QString text = QApplication::clipboard()->text();
+  EXPECT_TRUE(text.startsWith(u"1-1\t前期\t"_qs)) << text.left(40).toStdString();
+  EXPECT_EQ(Form->Screen().Preferences().HandoutComment, u"前期"_qs);
+  EXPECT_EQ(Dialogs.Shown.size(), 1u);
+}
+
 class ViewTabScreenshots : public ViewTabs, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ViewTabScreenshots, FourViewTabs) {
