@@ -439,6 +439,26 @@ TSchoolData GenerateSampleSchool(const TSampleSchoolShape& shape) {
   return g.School;
 }
 
+void FillOpenPeriods(TSchoolData& school) {
+  for (QString& entry : school.zrmTan) {
+    QString label, row;
+    if (!SplitKeyedRow(entry, label, row)) continue;
+    QStringList lessons;
+    for (const QString& line : school.MochiList) {
+      const QStringList f = TabFields(line);
+      if (f.size() >= 5 && f[0] == u"T" && f[3] == label)
+        for (int n = StrToIntDef(f[4], 0); n > 0; --n) lessons << f[1];
+    }
+    QStringList cells = row.split(u'|').mid(0, kSlots);
+    while (cells.size() < kSlots) cells << QString();
+    int next = 0;
+    for (int slot = 1; slot <= kSlots && next < lessons.size(); ++slot)
+      if (cells[slot - 1].isEmpty() && !school.IsNoLessonSlot(slot))
+        cells[slot - 1] = lessons[(next++ * 7) % lessons.size()];
+    entry = label + u'\t' + cells.join(u'|') + u'|';
+  }
+}
+
 QStringList SampleSubjectDefinitionLines(int grades) {
   QStringList lines = {u"; 教科名と学年<TAB>週の時数（新規作成で教科と時数の見本になります）"_s};
   for (int grade = 1; grade <= std::clamp(grades, 1, kGrades); ++grade)

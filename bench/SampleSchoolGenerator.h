@@ -24,6 +24,11 @@ struct TSampleSchoolShape {
 // (OrderMochiBySubject), so that its linked rows line up with them.
 TSchoolData GenerateSampleSchool(const TSampleSchoolShape& shape);
 
+// A worked week without a solver, to look at and to time: every open period of every class takes
+// the class's own single lessons in turn, spread over the week by a fixed stride. Teachers may be
+// booked twice; it is not a valid timetable.
+void FillOpenPeriods(TSchoolData& school);
+
 // The lines of the curriculum's subject-definition file: a comment, then "国語1<TAB>4" and so on.
 QStringList SampleSubjectDefinitionLines(int grades = 3);
 

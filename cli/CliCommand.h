@@ -25,6 +25,9 @@ struct TCliCommand {
   const char* Arguments;  // shown in the usage line, e.g. "IN OUT"
   const char* Summary;    // one line for "help", in Japanese
   int (*Run)(TCliContext& context, const QStringList& arguments);
+  // Paints with fonts (printing), which needs a QGuiApplication; it runs on the offscreen
+  // platform, so no display is needed either.
+  bool NeedsGui = false;
 };
 
 // Every command, in the order "help" lists them.

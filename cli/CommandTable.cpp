@@ -6,10 +6,12 @@ extern const TCliCommand kResaveCommand;
 extern const TCliCommand kRequestCommand;
 extern const TCliCommand kAutoFillCommand;
 extern const TCliCommand kReportCommand;
+extern const TCliCommand kPrintCommand;
 
 const std::vector<TCliCommand>& CliCommands() {
   static const std::vector<TCliCommand> commands{kHelpCommand,    kDumpCommand,     kResaveCommand,
-                                                 kRequestCommand, kAutoFillCommand, kReportCommand};
+                                                 kRequestCommand, kAutoFillCommand, kReportCommand,
+                                                 kPrintCommand};
   return commands;
 }
 

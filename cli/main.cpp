@@ -1,7 +1,9 @@
 // zarumo-cli: the data layer from the command line. Global options come before the command.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 #include "cli/CliCommand.h"
 #include "cli/ConsoleDialogs.h"
@@ -18,11 +20,13 @@ const TCliCommand* FindCommand(const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
 
-  QStringList arguments = app.arguments().mid(1);
+  // The application object depends on the command, so the arguments are read before it exists
+  // (as QCoreApplication::arguments would read them).
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QString settingsFile;
   while (!arguments.isEmpty() && arguments.first().startsWith(QStringLiteral("--"))) {
     const QString option = arguments.takeFirst();
@@ -48,6 +52,14 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
+  std::unique_ptr<QCoreApplication> app;
+  if (command->NeedsGui) {
+    // Painting needs fonts, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
   TZrmSettings settings(settingsFile.isEmpty() ? TZrmSettings::DefaultSettingsFile()
                                                : settingsFile);
   TConsoleDialogs dialogs(err);

@@ -1,5 +1,7 @@
 #include "core/DataFile.h"
 
+#include <QDateTime>
+
 #include "core/SchoolData.h"
 #include "core/UserDialogs.h"
 #include "core/ZrmSettings.h"
@@ -23,16 +25,17 @@ QString ProgressCopyBaseName(const QString& fileName) {
   return fileName.left(underscore) + QStringLiteral(".zrm");
 }
 
+QString ProgressCopyName(const QString& target, const QDateTime& when) {
+  return ChangeFileExt(target,
+                       when.toString(QStringLiteral("_yyyy_MMdd_HHmm")) + QStringLiteral(".zrm"));
+}
+
 bool SaveDataFile(TSchoolData& data, const QString& fileName, TZrmSettings& settings,
                   IUserDialogs& dialogs, const QString& programDir) {
   const QString path = NormalizeDataPath(fileName, settings, programDir);
   if (path.isEmpty()) return false;
-  const QStringList lines = BuildDataFileLines(data);
+  const QString text = BuildDataFileText(data);
   TakeFileName(data, path, settings, dialogs, programDir);
-
-  QString text;
-  text.reserve(lines.size() * 48);
-  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
   if (const auto error = WriteDataFileSafely(path, text, settings, programDir)) {
     dialogs.MessageBox(kCaption, *error, TMsgIcon::Warning, TMsgButtons::Ok);
     return false;

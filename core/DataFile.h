@@ -11,6 +11,7 @@
 #include "core/SubjectDefinitions.h"
 #include "core/TextDecoding.h"
 
+class QDateTime;
 class TSchoolData;
 class TZrmSettings;
 class IUserDialogs;
@@ -34,3 +35,5 @@ bool LoadDataFile(TSchoolData& data, const QString& fileName, TZrmSettings& sett
 // The name a file-name part stands for: a progress-save copy base_20…  names base + ".zrm";
 // anything else names itself.
 QString ProgressCopyBaseName(const QString& fileName);
+// The progress-save copy of a data file at a time: school.zrm gives school_2025_0401_0930.zrm.
+QString ProgressCopyName(const QString& target, const QDateTime& when);

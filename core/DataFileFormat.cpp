@@ -105,6 +105,14 @@ QStringList BuildDataFileLines(TSchoolData& data) {
   return lines;
 }
 
+QString BuildDataFileText(TSchoolData& data) {
+  const QStringList lines = BuildDataFileLines(data);
+  QString text;
+  text.reserve(lines.size() * 48);
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  return text;
+}
+
 void ApplyDataFileLines(TSchoolData& data, const QStringList& lines) {
   for (const QString& line : lines) {
     if (line.isEmpty() || line == u"H") continue;

@@ -9,6 +9,8 @@ class TSchoolData;
 // The file's lines in writing order. Recomputes the teacher loads first when both the teacher and
 // the requirement lists hold entries, so the "J" lines are current.
 QStringList BuildDataFileLines(TSchoolData& data);
+// The whole file's text: those lines, each ended by CR LF.
+QString BuildDataFileText(TSchoolData& data);
 
 // Feeds the lines into the document as a load does: every prefix test is applied to every line,
 // lines of unknown form are skipped. An empty line and a line that is only "H" are malformed like

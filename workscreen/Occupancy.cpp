@@ -2,6 +2,8 @@
 
 #include "core/Zrmsub.h"
 #include "placement/PlacementText.h"
+#include "solverbridge/SolverLineFields.h"
+#include "workscreen/WorkInput.h"
 #include "workscreen/WorkScreenModel.h"
 
 namespace {
@@ -31,6 +33,8 @@ QStringList TeacherOccupancyCells(const TWorkScreenModel& model, int teacherInde
 void AddTTMarks(QStringList& cells, const TWorkScreenModel& model, const QString& teacher,
                 const TTTMarkContext& context) {
   for (const QString& line : model.Tan) {
+    // Most lines are no team teaching; they are passed over before being split.
+    if (!line.contains(u"TT", Qt::CaseInsensitive)) continue;
     const QStringList f = TabFields(line);
     if (f.size() < 4 || !EndsWithTT(f[1]) || !SameTrimmed(f[2], teacher)) continue;
     if (context.TTTask && !SameTrimmed(StripRTPrefix(f[1]), context.TaskSubject)) continue;
@@ -60,6 +64,44 @@ QStringList ClassSubjectCells(const TWorkScreenModel& model, int classIndex) {
       cells[slot - 1] = ZTrim(subjects[number - 1]).left(2);
   }
   return cells;
+}
+
+QStringList ClassWeekCells(const TWorkScreenModel& model, int classIndex,
+                           const QString& closedText) {
+  QStringList cells = EmptyWeek();
+  const int row = classIndex + 2;
+  if (classIndex < 0 || row >= model.StringGridT.RowCount()) return cells;
+  const QString label = model.StringGridT.Cells(0, row);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    cells[slot - 1] = model.StringGridT.Cells(ColumnOfSlot(slot), row);
+    if (!closedText.isEmpty() && model.School().IsNoLessonSlot(slot)) cells[slot - 1] = closedText;
+  }
+  if (ZTrim(label).isEmpty()) return cells;
+  for (int r = 0; r < model.Ren.size() && r + 2 < model.StringGridR1.RowCount(); ++r) {
+    bool ofClass = false;
+    for (const QString& name : RenLineClasses(model.Ren[r]))
+      ofClass = ofClass || SameTrimmed(name, label);
+    if (!ofClass) continue;
+    const QString subject = ZTrim(TabFields(model.Ren[r]).value(1));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const QString placed = model.StringGridR1.Cells(ColumnOfSlot(slot), r + 2);
+      if (placed.isEmpty() || !IsPlacedRenChar(placed.at(0))) continue;
+      QString& cell = cells[slot - 1];
+      cell =
+          cell.isEmpty() || SubjectCellMatchesPlain(cell, subject) ? subject : QStringLiteral("▼");
+    }
+  }
+  return cells;
+}
+
+TListWindowContent ClassListWindow(const TWorkScreenModel& model, int classIndex) {
+  TListWindowContent content;
+  content.Caption = model.TanGakkyu.value(classIndex);
+  content.Label = content.Caption + QStringLiteral(" の時間割");
+  const QStringList cells = ClassWeekCells(model, classIndex);
+  for (int slot = 1; slot <= kSlots; ++slot)
+    content.Cells[DayOfSlot(slot) - 1][PeriodOfSlot(slot) - 1] = cells[slot - 1];
+  return content;
 }
 
 int NextDayColumn(int col) {

@@ -29,6 +29,16 @@ void AddTTMarks(QStringList& cells, const TWorkScreenModel& model, const QString
 // two subjects meet, empty where none.
 QStringList ClassSubjectCells(const TWorkScreenModel& model, int classIndex);
 
+// A class's week as its own timetable shows it: the placed texts in display form, closed slots
+// reading closedText (when given), then every consecutive-lesson row of the class in the slots
+// where it is placed: its subject, or "▼" over a text that does not match that subject.
+QStringList ClassWeekCells(const TWorkScreenModel& model, int classIndex,
+                           const QString& closedText = QString());
+// The class-week window of a class: caption the label, label "<label> の時間割", the week by day
+// and period (closed slots left as they are; the window greys them itself).
+struct TListWindowContent;
+TListWindowContent ClassListWindow(const TWorkScreenModel& model, int classIndex);
+
 // The column of period 1 of the day after the column's day (Saturday to Monday).
 int NextDayColumn(int col);
 // "月3": the day's name and the period, as status texts name a slot.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <Qt>
+#include <optional>
 
 struct TKeyInput {
   int Key = 0;  // Qt::Key
@@ -43,7 +44,15 @@ struct TListWindowContent {
   QString Cells[6][6];  // [day - 1][period - 1]
 };
 
+// The student handout's comment dialog: the heading above every class and how many classes stand
+// side by side.
+struct THandoutChoice {
+  QString Comment;
+  int SideBySide = 4;
+};
+
 class TWorkScreen;
+struct TTimetablePrint;
 
 // What the widget-free screen asks of the form that shows it. Tests record the calls.
 class IWorkScreenHost {
@@ -65,4 +74,11 @@ class IWorkScreenHost {
   virtual void SetClipboardText(const QString& text) { (void)text; }
   // The toolbar's status text.
   virtual void ShowStatus(const QString& text) { (void)text; }
+  // The comment dialog opened on the stored values: the values to use, or nothing when the user
+  // cancels or answers "いいえ". A host without the dialog takes the stored values.
+  virtual std::optional<THandoutChoice> AskHandoutComment(const THandoutChoice& stored) {
+    return stored;
+  }
+  // The print dialog over the timetables: printed, or nothing when the user cancels.
+  virtual void PrintTimetables(const TTimetablePrint& content) { (void)content; }
 };

@@ -1,5 +1,6 @@
 #include "workscreen/WorkScreen.h"
 
+#include "core/DataFile.h"
 #include "core/SubjectDefinitions.h"
 #include "core/UserDialogs.h"
 #include "core/ZrmSettings.h"
@@ -70,11 +71,16 @@ TWorkPage& TWorkScreen::Page(TWorkTab tab) const {
 void TWorkScreen::LoadListsToGrids() {
   FModel.LoadListsToGrids();
   FSingle->StringGridT1.SetCell(0, 0, FModel.TanGakkyu.value(0));
+  FTeacher->RebuildSubjectItems();
   FSingle->RefreshSingleLessonGrid();
-  FWhole->Refresh();
-  FClass->Refresh();
   FConsecutive->Refresh();
   FForbidden->Refresh();
+  RefreshAllViews();
+}
+
+void TWorkScreen::RefreshAllViews() {
+  FWhole->Refresh();
+  FClass->Refresh();
   FColour->Refresh();
   FTeacher->Refresh();
 }
@@ -179,7 +185,7 @@ bool TWorkScreen::MenuCommand(const QString& id) {
     return true;
   }
   if (id == kSaveItem) {
-    FModel.StoreGridsToLists(true);
+    SaveProgress(QDateTime::currentDateTime());
     return true;
   }
   if (id == kCloseItem) {
@@ -243,6 +249,18 @@ void TWorkScreen::DeleteData() {
   }
 }
 
+void TWorkScreen::SaveProgress(const QDateTime& now) {
+  FModel.StoreGridsToLists(true);
+  TSchoolData& school = FModel.School();
+  const QString text = BuildDataFileText(school);
+  QString target = NormalizeDataPath(school.CurrentFileName, FSettingsStore);
+  if (target.isEmpty()) target = NormalizeDataPath(NewDataFileName(), FSettingsStore);
+  for (const QString& path : {target, ProgressCopyName(target, now)}) {
+    if (const std::optional<QString> error = WriteDataFileSafely(path, text, FSettingsStore))
+      FDialogs.MessageBox(QStringLiteral("Zarumo"), *error, TMsgIcon::Warning, TMsgButtons::Ok);
+  }
+}
+
 void TWorkScreen::Close() {
   FPreferences.ActiveTab = static_cast<int>(FActiveTab);
   FPreferences.Write(FSettingsStore);
@@ -251,6 +269,7 @@ void TWorkScreen::Close() {
 
 void TWorkScreen::ReloadTanRenFromMochi() {
   FModel.RebuildTaskLists();
+  FTeacher->RebuildSubjectItems();
   FSingle->RefreshSingleLessonGrid();
   FModel.RebuildSlotMaps();
   FWhole->Refresh();

@@ -4,6 +4,7 @@
 // menu, the preferences, and the commands of the toolbar. TForm1 shows it and forwards keys, clicks
 // and menu choices; tests drive it directly.
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -56,6 +57,9 @@ class TWorkScreen {
 
   // FormShow: fills every grid from the shared lists and refreshes every page.
   void LoadListsToGrids();
+  // Rebuilds the four view tabs from the grids; the auto-fill calls it after changing the
+  // timetable. (The teacher view shows every teacher again.)
+  void RefreshAllViews();
 
   // --- tabs ---------------------------------------------------------------------------------
   TWorkTab ActiveTab() const { return FActiveTab; }
@@ -93,6 +97,10 @@ class TWorkScreen {
   // The toolbar's "データ削除": stores the grids, rebuilds the task lists and runs the deletion
   // dialog; when data was deleted the screen is loaded again.
   void DeleteData();
+  // "途中経過保存(&S)": the grids are stored, and the data file is written crash-safely to the
+  // current file (or "新規ファイル.zrm") and to its copy dated `now`. Each failed write is shown as
+  // a warning and the other one still made; the file name in use does not change.
+  void SaveProgress(const QDateTime& now);
   // Closing (any way): the preferences are written and the grids stored with recompute.
   void Close();
   // After the assignments were edited while the screen exists.

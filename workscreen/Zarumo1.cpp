@@ -8,19 +8,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/SubjectDefinitions.h"
+#include "core/UserDialogs.h"
 #include "shell/DisplaySize.h"
 #include "shell/StringGrid.h"
 #include "shell/ZrmLst.h"
 #include "shell/ZrmUiScale.h"
+#include "shell/Zrmcmt.h"
 #include "shell/Zrmdlt.h"
 #include "workscreen/ConsecutivePage.h"
 #include "workscreen/ForbiddenPage.h"
 #include "workscreen/InputTabs.h"
+#include "workscreen/PrintContent.h"
+#include "workscreen/PrintLayout.h"
 #include "workscreen/SingleLessonPage.h"
 #include "workscreen/ViewPages.h"
 #include "workscreen/ViewTabs.h"
@@ -330,6 +336,29 @@ void TForm1::SetClipboardText(const QString& text) {
 
 void TForm1::ShowStatus(const QString& text) {
   FStatusLabel->setText(text);
+}
+
+// "いいえ" stops the handout as the close box does: a user who answers no expects nothing copied.
+std::optional<THandoutChoice> TForm1::AskHandoutComment(const THandoutChoice& stored) {
+  TCommentValues values{stored.Comment, stored.SideBySide};
+  if (AskComment(this, values) != TMsgResult::Ok) return std::nullopt;
+  return THandoutChoice{values.Comment, values.Count};
+}
+
+// The standard print dialog on A4 in the layout's orientation; its "Print to File" makes a PDF.
+void TForm1::PrintTimetables(const TTimetablePrint& content) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(content.Kind == TPrintKind::Classes ? QPageLayout::Portrait
+                                                                 : QPageLayout::Landscape);
+  printer.setDocName(content.Heading);
+  printer.setCreator(QStringLiteral("Zarumo"));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("PrintDialog"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!::PrintTimetables(content, printer))
+    FContext.Dialogs.MessageBox(QStringLiteral("Zarumo"), QStringLiteral("印刷できませんでした。"),
+                                TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 void TForm1::done(int result) {

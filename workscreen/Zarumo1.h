@@ -62,6 +62,8 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   void FocusControl(const QString& name) override;
   void SetClipboardText(const QString& text) override;
   void ShowStatus(const QString& text) override;
+  std::optional<THandoutChoice> AskHandoutComment(const THandoutChoice& stored) override;
+  void PrintTimetables(const TTimetablePrint& content) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
