@@ -1,6 +1,7 @@
 // The work screen on a 3 x 12-class school with 101 teachers (offscreen): opening it (create,
 // LoadListsToGrids and the first paint) and one keystroke on each input page (the change,
-// StoreGridsToLists with recompute and the repaint of the page's visible grids). Goals: open
+// StoreGridsToLists with recompute, the page's refresh — RefreshSingleLessonGrid on 単コマ入力 —
+// and the repaint of the page's visible grids). Goals: open
 // ≤ 300 ms, keystroke ≤ 16 ms median (one frame at 60 Hz).
 // Usage: bench_workscreen [KEYSTROKES]
 
@@ -20,6 +21,7 @@
 #include "shell/StringGrid.h"
 #include "shell/ZrmUiScale.h"
 #include "workscreen/ConsecutivePage.h"
+#include "workscreen/SingleLessonPage.h"
 #include "workscreen/WorkScreen.h"
 #include "workscreen/WorkTabForm.h"
 #include "workscreen/Zarumo1.h"
@@ -117,15 +119,28 @@ int main(int argc, char** argv) {
   const TFigures consecutive =
       Keystrokes(form, TWorkTab::Consecutive, "StringGridR1", ColumnOfSlot(slot), 4,
                  {{Qt::Key_Return, {}, QString()}, {Qt::Key_Delete, {}, QString()}}, count);
+  // 単コマ入力: a class in the middle of the school, the first free cell of an ordinary task.
+  TSingleLessonPage& single = form.Screen().Single();
+  single.SelectClass(form.Screen().ClassCount() / 2);
+  int singleCol = 0, singleRow = 0;
+  for (int r = 0; r < static_cast<int>(single.Rows().Rows.size()) && singleCol == 0; ++r) {
+    const TSingleLessonRow& task = single.Rows().Rows[r];
+    for (int s = 1; s <= kSlots && singleCol == 0 && !task.TeamTeaching; ++s)
+      if (task.Slots[s - 1].isEmpty()) singleCol = ColumnOfSlot(s), singleRow = r + 3;
+  }
+  const TFigures singleLesson =
+      Keystrokes(form, TWorkTab::Single, "StringGridT1", singleCol, singleRow,
+                 {{Qt::Key_Return, {}, QString()}, {Qt::Key_Delete, {}, QString()}}, count);
   for (const auto& [name, f] : {std::pair{"禁コマ入力 symbol / SPACE", forbidden},
-                                {"連コマ入力 Enter / Delete", consecutive}})
+                                {"連コマ入力 Enter / Delete", consecutive},
+                                {"単コマ入力 Enter / Delete", singleLesson}})
     out << QStringLiteral("keystroke %1: median %2 ms, worst %3 ms (%4 keys)\n")
                .arg(QString::fromUtf8(name))
                .arg(f.Median, 0, 'f', 2)
                .arg(f.Worst, 0, 'f', 2)
                .arg(count);
   // Where a keystroke's time goes: storing, the slot maps, the page's own refresh, the repaint.
-  std::vector<double> store, rebuild, refresh, paint;
+  std::vector<double> store, rebuild, refresh, singleRefresh, paint;
   for (int i = 0; i < count; ++i) {
     QElapsedTimer timer;
     timer.start();
@@ -138,15 +153,19 @@ int main(int argc, char** argv) {
     form.Screen().Consecutive().Refresh();
     refresh.push_back(Ms(timer.nsecsElapsed()));
     timer.start();
+    single.RefreshSingleLessonGrid();
+    singleRefresh.push_back(Ms(timer.nsecsElapsed()));
+    timer.start();
     form.TabForm(TWorkTab::Consecutive)->repaint();
     paint.push_back(Ms(timer.nsecsElapsed()));
   }
   out << QStringLiteral(
              "medians: StoreGridsToLists %1 ms, RebuildSlotMaps %2 ms, 連コマ page "
-             "refresh %3 ms, page repaint %4 ms\n")
+             "refresh %3 ms, RefreshSingleLessonGrid %4 ms, page repaint %5 ms\n")
              .arg(Summarise(store).Median, 0, 'f', 2)
              .arg(Summarise(rebuild).Median, 0, 'f', 2)
              .arg(Summarise(refresh).Median, 0, 'f', 2)
+             .arg(Summarise(singleRefresh).Median, 0, 'f', 2)
              .arg(Summarise(paint).Median, 0, 'f', 2);
   form.hide();
   return 0;
