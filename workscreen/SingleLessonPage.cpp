@@ -40,6 +40,8 @@ TSingleLessonPage::TSingleLessonPage(TWorkScreen& screen) : TWorkPage(screen) {
   StringGridT2.SetCell(1, 1, QStringLiteral("ｺﾏ"));
 }
 
+TSingleLessonPage::~TSingleLessonPage() = default;
+
 QString TSingleLessonPage::Legend() const {
   return QStringLiteral(
       "<Shift+矢印=学年学級> <F1..F6=学年> <1..9=学級> <J=スマートジャンプ> <L=リスト> "
@@ -117,9 +119,10 @@ void TSingleLessonPage::StepToShortage() {
   const TWorkScreenModel& model = FScreen.Model();
   // The slot maps are current after every change, so a class's counts can be read without
   // selecting it; the user sees only the class where the search stops.
+  const TSingleLessonTasks tasks(model);
   for (int step = 1; step <= count; ++step) {
     const int c = (start + step) % count;
-    if (ComputeSingleLessonRows(model, model.TanGakkyu[c]).HasCountMark()) {
+    if (tasks.RowsOf(model.TanGakkyu[c]).HasCountMark()) {
       SelectClass(c);
       return;
     }
@@ -144,7 +147,8 @@ void TSingleLessonPage::RefreshSingleLessonGrid() {
   if (found >= 0) model.CurrentClassIndex = found;
   StringGridT1.SetCell(0, 0, model.TanGakkyu.value(model.CurrentClassIndex));
 
-  FRows = ComputeSingleLessonRows(model, StringGridT1.Cells(0, 0));
+  FTasks = std::make_unique<TSingleLessonTasks>(model);
+  FRows = FTasks->RowsOf(StringGridT1.Cells(0, 0));
   SelectedClassTasks.clear();
   StringGridT1.SetRowCount(FRows.GridRowCount());
   for (int r = 0; r < static_cast<int>(FRows.Rows.size()); ++r) {
@@ -157,7 +161,7 @@ void TSingleLessonPage::RefreshSingleLessonGrid() {
     StringGridT1.MarkRowChanged(r + kFirstTaskRow);
   }
   SetSlotCells(StringGridT1, 2, ClassSubjectCells(model, FRows.ClassIndex));
-  FWhereabouts = TeacherWhereabouts(model, FRows);
+  FWhereabouts = FTasks->Whereabouts(FRows);
   RefreshLowerGrid();
 }
 
@@ -199,10 +203,10 @@ void TSingleLessonPage::RefreshLowerGrid() {
   } else {
     // Where the teacher is, and every teacher who could stand in.
     heading = task->Label;
-    int c = ClassOfTeacherAt(model, *task, slot);
+    int c = FTasks->ClassOfTeacherAt(*task, slot);
     if (c < 0) c = FWhereabouts[task - FRows.Rows.data()][slot - 1];
     classes << (c >= 0 ? c : model.CurrentClassIndex);
-    teachers = FamilyTeachers(model, task->Subject);
+    teachers = FTasks->FamilyTeachers(task->Subject);
   }
 
   StringGridT2.SetRowCount(2 + classes.size() + teachers.size());
@@ -219,7 +223,7 @@ void TSingleLessonPage::RefreshLowerGrid() {
     StringGridT2.SetCell(0, row, name);
     if (loadsMatch) StringGridT2.SetCell(1, row, school.TeacherLoadList[t]);
     QStringList cells = TeacherOccupancyCells(model, t);
-    AddTTMarks(cells, model, name, {selectedClass, false, QString()});
+    AddTTMarks(cells, FTasks->TTLinesOf(name), {selectedClass, false, QString()});
     SetSlotCells(StringGridT2, row++, cells);
   }
 }
@@ -232,7 +236,9 @@ void TSingleLessonPage::BeforeChange() {
 }
 
 void TSingleLessonPage::StoreAndRefresh() {
-  FScreen.Model().StoreGridsToLists(true);
+  // The refresh rebuilds the slot maps from the stored lists itself: a recompute here would
+  // only do the same work twice.
+  FScreen.Model().StoreGridsToLists(false);
   RefreshSingleLessonGrid();
 }
 
@@ -305,7 +311,7 @@ void TSingleLessonPage::SmartJump() {
     SelectClass(SelectedClass());
     return;
   }
-  int target = ClassOfTeacherAt(model, *task, slot);
+  int target = FTasks->ClassOfTeacherAt(*task, slot);
   if (target < 0) target = FWhereabouts[task - FRows.Rows.data()][slot - 1];
   if (target < 0) return;
   // In the class found, the current row is the teacher's lesson placed in that slot, else the

@@ -3,12 +3,15 @@
 // lower grid StringGridT2 that explains the current cell. Enter places a lesson on a free cell
 // (or jumps to where the teacher is), SPACE removes it; the other keys select classes.
 
+#include <memory>
+
 #include "workscreen/SingleLessonTasks.h"
 #include "workscreen/WorkPage.h"
 
 class TSingleLessonPage : public TWorkPage {
  public:
   explicit TSingleLessonPage(TWorkScreen& screen);
+  ~TSingleLessonPage() override;
 
   TGridCells StringGridT1{2, 3};
   TGridCells StringGridT2;
@@ -65,6 +68,8 @@ class TSingleLessonPage : public TWorkPage {
   void BeforeChange();
   void StoreAndRefresh();
 
+  // The tasks as read at the last refresh; every change of the timetable refreshes.
+  std::unique_ptr<TSingleLessonTasks> FTasks;
   TSingleLessonRows FRows;
   TWhereaboutsTable FWhereabouts;
 };

@@ -11,34 +11,6 @@
 
 namespace {
 
-// The subject, teacher and class of a `Tan` line; false for a malformed one.
-struct TTaskFields {
-  QString Subject;  // after StripRTPrefix
-  QString Teacher;
-  QString ClassName;
-  bool TT = false;
-};
-
-bool ReadTask(const QString& line, TTaskFields& task) {
-  QString subject;
-  if (!SplitRequirementFields(line, subject, task.Teacher, task.ClassName)) return false;
-  task.Subject = StripRTPrefix(subject);
-  task.TT = EndsWithTT(task.Subject);
-  return true;
-}
-
-// The class timetable cell of a class (by label) at a slot.
-QString ClassCell(const TWorkScreenModel& model, int classIndex, int slot) {
-  return classIndex < 0 ? QString() : model.StringGridT.Cells(ColumnOfSlot(slot), classIndex + 2);
-}
-
-// The task's lesson is placed at the slot: its class holds the subject, or, for team teaching,
-// the class and teacher are marked.
-bool PlacedAt(const TWorkScreenModel& model, const TTaskFields& task, int classIndex, int slot) {
-  if (task.TT) return IsTTSlotSet(&model.zrmTanTT, task.ClassName, task.Teacher, slot);
-  return SubjectCellMatchesPlain(ClassCell(model, classIndex, slot), task.Subject);
-}
-
 QString FamilyBase(const QString& subject) {
   return StripRTPrefix(StripTT(subject));
 }
@@ -50,6 +22,20 @@ bool IsArtsName(const QString& name) {
 // Which of a few groups a subject belongs to, for the family rule.
 bool StartsWithAny(const QString& text, const char16_t* firsts) {
   return !text.isEmpty() && QStringView(firsts).contains(text.at(0));
+}
+
+QString TTKey(const QString& className, const QString& teacher) {
+  return ZTrim(className).toCaseFolded() + u'\t' + ZTrim(teacher).toCaseFolded();
+}
+
+// The rows of a team-teaching list by class and teacher, the first entry of a pair winning as in
+// FindTTEntry.
+QHash<QString, QString> IndexTTRows(const QStringList& list) {
+  QHash<QString, QString> rows;
+  QString c, t, s, row;
+  for (const QString& entry : list)
+    if (ParseTTEntry(entry, c, t, s, row) && !rows.contains(TTKey(c, t))) rows.insert(TTKey(c, t), row);
+  return rows;
 }
 
 }  // namespace
@@ -67,55 +53,158 @@ int ClassIndexByLabel(const TWorkScreenModel& model, const QString& label) {
   return model.ClassIndexOfLabel(label);
 }
 
-TSingleLessonRows ComputeSingleLessonRows(const TWorkScreenModel& model,
-                                          const QString& classLabel) {
+TSingleLessonTasks::TSingleLessonTasks(const TWorkScreenModel& model)
+    : FModel(model),
+      FTTRows(IndexTTRows(model.zrmTanTT)),
+      FTTMarks(IndexTTRows(model.TanTTMarks)) {
+  // ClassIndexByLabel for every line would compare each with every label.
+  QHash<QString, int> classes;
+  for (int c = model.TanGakkyu.size() - 1; c >= 0; --c)
+    classes.insert(ZTrim(model.TanGakkyu[c]).toCaseFolded(), c);
+  for (const QString& line : model.Tan) {
+    TTask task;
+    QString subject;
+    if (!SplitRequirementFields(line, subject, task.Teacher, task.ClassName)) continue;
+    task.Line = line;
+    task.Subject = StripRTPrefix(subject);
+    task.TT = EndsWithTT(task.Subject);
+    FArts = FArts || IsArtsName(ZTrim(subject));
+    task.ClassIndex = classes.value(task.ClassName.toCaseFolded(), -1);
+    if (task.ClassIndex < 0) task.ClassIndex = model.ClassIndexOfLabel(task.ClassName);
+    task.Matcher = TSubjectCellMatcher(task.Subject);
+    if (task.TT) task.TTRow = FTTRows.value(TTKey(task.ClassName, task.Teacher));
+    FByTeacher[ZTrim(task.Teacher).toCaseFolded()] << static_cast<int>(FTasks.size());
+    FTasks.push_back(std::move(task));
+  }
+  // Arts in the school make music and fine art one family.
+  for (const QString& subject : model.School().SubjectList) FArts = FArts || IsArtsName(ZTrim(subject));
+  for (const QString& line : model.Ren) FArts = FArts || IsArtsName(RenLineSubject(line));
+}
+
+QList<int> TSingleLessonTasks::TasksOfTeacher(const QString& teacher) const {
+  return FByTeacher.value(ZTrim(teacher).toCaseFolded());
+}
+
+QList<TTTLine> TSingleLessonTasks::TTLinesOf(const QString& teacher) const {
+  QList<TTTLine> lines;
+  for (const int t : TasksOfTeacher(teacher))
+    if (FTasks[t].TT) lines << TTTLine{FTasks[t].Subject, FTasks[t].ClassName, FTasks[t].TTRow};
+  return lines;
+}
+
+bool TSingleLessonTasks::PlacedAt(const TTask& task, int slot) const {
+  if (task.TT) return !task.TTRow.isEmpty() && task.TTRow.at(slot - 1) == u'X';
+  // A team-teaching subject never matches plainly; a class outside the timetable has nothing.
+  const int c = task.ClassIndex;
+  if (task.Matcher.IsTT() || c < 0 || c + 2 >= FModel.StringGridT.RowCount()) return false;
+  auto keys = FCellKeys.constFind(c);
+  if (keys == FCellKeys.cend()) {
+    QStringList cells;
+    for (int s = 1; s <= kSlots; ++s)
+      cells << CellMatchKey(FModel.StringGridT.Cells(ColumnOfSlot(s), c + 2));
+    keys = FCellKeys.insert(c, cells);
+  }
+  return task.Matcher.Matches(keys->at(slot - 1));
+}
+
+TSingleLessonRows TSingleLessonTasks::RowsOf(const QString& classLabel) const {
   TSingleLessonRows grid;
   grid.ClassLabel = ZTrim(classLabel);
-  grid.ClassIndex = ClassIndexByLabel(model, grid.ClassLabel);
-  const bool inTimetable = grid.ClassIndex >= 0 && grid.ClassIndex + 2 < model.StringGridT.RowCount();
-  const QStringList& teachers = model.School().TeacherList;
+  grid.ClassIndex = ClassIndexByLabel(FModel, grid.ClassLabel);
+  const QStringList& teachers = FModel.School().TeacherList;
 
-  for (const QString& line : model.Tan) {
-    TTaskFields task;
-    if (!ReadTask(line, task) || !SameText(task.ClassName, grid.ClassLabel)) continue;
+  for (const TTask& task : FTasks) {
+    if (!SameText(task.ClassName, grid.ClassLabel)) continue;
     TSingleLessonRow row;
-    row.Line = DropThroughFirstTab(line);
+    row.Line = DropThroughFirstTab(task.Line);
     row.Subject = task.Subject;
     row.Teacher = task.Teacher;
     row.ClassName = task.ClassName;
     row.TeamTeaching = task.TT;
     row.Label = row.Subject + QStringLiteral(" (") + TeacherShortName(teachers, row.Teacher) + u')';
-    row.Slots = TeacherOccupancyCells(model, FindTeacherIndex(teachers, row.Teacher));
+    row.Slots = TeacherOccupancyCells(FModel, FindTeacherIndex(teachers, row.Teacher));
     for (int slot = 1; slot <= kSlots; ++slot) {
-      if (row.TeamTeaching) {
-        row.Placed += IsTTSlotSet(&model.zrmTanTT, grid.ClassLabel, row.Teacher, slot);
-      } else if (inTimetable && PlacedAt(model, task, grid.ClassIndex, slot)) {
-        row.Slots[slot - 1] = QStringLiteral("#");
-        row.AutoPlaced[slot - 1] = IsAutoMarked(model.TanAutoMarkedSlots, grid.ClassIndex, slot);
-        ++row.Placed;
-      }
+      if (!PlacedAt(task, slot)) continue;
+      ++row.Placed;
+      if (task.TT) continue;
+      row.Slots[slot - 1] = QStringLiteral("#");
+      row.AutoPlaced[slot - 1] = IsAutoMarked(FModel.TanAutoMarkedSlots, grid.ClassIndex, slot);
     }
-    AddTTMarks(row.Slots, model, row.Teacher, {grid.ClassLabel, row.TeamTeaching, row.Subject});
+    AddTTMarks(row.Slots, TTLinesOf(row.Teacher), {grid.ClassLabel, row.TeamTeaching, row.Subject});
     // A team-teaching mark is blue when the placement under it was the auto-fill's.
-    for (const QString& other : model.Tan) {
-      TTaskFields tt;
-      if (!other.contains(u"TT", Qt::CaseInsensitive) || !ReadTask(other, tt) || !tt.TT ||
-          !SameText(tt.Teacher, row.Teacher))
-        continue;
-      for (int slot = 1; slot <= kSlots; ++slot) {
+    for (const int t : TasksOfTeacher(row.Teacher)) {
+      const TTask& other = FTasks[t];
+      if (!other.TT || other.TTRow.isEmpty()) continue;
+      const QString marks = FTTMarks.value(TTKey(other.ClassName, other.Teacher));
+      for (int slot = 1; slot <= kSlots && !marks.isEmpty(); ++slot) {
         const QString& cell = row.Slots[slot - 1];
-        if ((cell == u"TT" || cell.endsWith(u't')) &&
-            IsTTSlotSet(&model.zrmTanTT, tt.ClassName, tt.Teacher, slot) &&
-            IsTTMarked(&model.TanTTMarks, tt.ClassName, tt.Teacher, slot))
+        if ((cell == u"TT" || cell.endsWith(u't')) && PlacedAt(other, slot) &&
+            marks.at(slot - 1) == u'C')
           row.AutoPlaced[slot - 1] = true;
       }
     }
-    row.Need = ReadCount(line);
+    row.Need = ReadCount(task.Line);
     row.Count = QString::number(row.Need) +
                 (row.Placed == row.Need ? u' ' : row.Placed < row.Need ? u'-' : u'+');
     grid.Rows.push_back(std::move(row));
   }
   return grid;
+}
+
+int TSingleLessonTasks::ClassOfTeacherAt(const TSingleLessonRow& row, int slot) const {
+  const QList<int> tasks = TasksOfTeacher(row.Teacher);
+  // First the lines of the same kind as the row, then those of the other kind.
+  for (const bool sameKind : {true, false}) {
+    for (const int t : tasks) {
+      const TTask& task = FTasks[t];
+      if (sameKind) {
+        // Both team teaching or both not (StripTT then changes neither), with one subject.
+        if (task.TT != row.TeamTeaching || !SameText(StripTT(task.Subject), StripTT(row.Subject)))
+          continue;
+      } else if (task.TT == row.TeamTeaching) {
+        continue;
+      }
+      if (PlacedAt(task, slot)) return task.ClassIndex;
+    }
+  }
+  return -1;
+}
+
+TWhereaboutsTable TSingleLessonTasks::Whereabouts(const TSingleLessonRows& rows) const {
+  TWhereaboutsTable table(rows.Rows.size());
+  for (size_t r = 0; r < rows.Rows.size(); ++r) {
+    const TSingleLessonRow& row = rows.Rows[r];
+    table[r].fill(-1);
+    for (const int t : TasksOfTeacher(row.Teacher)) {
+      const TTask& task = FTasks[t];
+      if (!SameSubjectFamily(task.Subject, row.Subject, FArts)) continue;
+      for (int slot = 1; slot <= kSlots; ++slot)
+        if (table[r][slot - 1] < 0 && PlacedAt(task, slot)) table[r][slot - 1] = task.ClassIndex;
+    }
+  }
+  return table;
+}
+
+QList<int> TSingleLessonTasks::FamilyTeachers(const QString& subject) const {
+  QSet<QString> names;
+  for (const TTask& task : FTasks)
+    if (SameSubjectFamily(task.Subject, subject, FArts))
+      names.insert(ZTrim(task.Teacher).toCaseFolded());
+  for (const QString& line : FModel.Ren) {
+    if (!SameSubjectFamily(RenLineSubject(line), subject, FArts)) continue;
+    for (const QString& name : LineTeacherField(line).split(u'&'))
+      names.insert(ZTrim(name).toCaseFolded());
+  }
+  QList<int> teachers;
+  const QStringList& list = FModel.School().TeacherList;
+  for (int t = 0; t < list.size(); ++t)
+    if (names.contains(ZTrim(TeacherKey(list[t])).toCaseFolded())) teachers << t;
+  return teachers;
+}
+
+TSingleLessonRows ComputeSingleLessonRows(const TWorkScreenModel& model,
+                                          const QString& classLabel) {
+  return TSingleLessonTasks(model).RowsOf(classLabel);
 }
 
 bool SameSubjectFamily(const QString& a, const QString& b, bool artsInSchool) {
@@ -128,56 +217,6 @@ bool SameSubjectFamily(const QString& a, const QString& b, bool artsInSchool) {
   return artsInSchool && arts(x) && arts(y);
 }
 
-bool SchoolHasArts(const TWorkScreenModel& model) {
-  for (const QString& subject : model.School().SubjectList)
-    if (IsArtsName(ZTrim(subject))) return true;
-  for (const QString& line : model.Tan)
-    if (IsArtsName(ZTrim(TabFields(line).value(1)))) return true;
-  for (const QString& line : model.Ren)
-    if (IsArtsName(RenLineSubject(line))) return true;
-  return false;
-}
-
-int ClassOfTeacherAt(const TWorkScreenModel& model, const TSingleLessonRow& row, int slot) {
-  // First the lines of the same kind as the row, then those of the other kind.
-  for (const bool sameKind : {true, false}) {
-    for (const QString& line : model.Tan) {
-      TTaskFields task;
-      if (!ReadTask(line, task) || !SameText(task.Teacher, row.Teacher)) continue;
-      if (sameKind) {
-        // Both team teaching or both not (StripTT then changes neither), with one subject.
-        if (task.TT != row.TeamTeaching || !SameText(StripTT(task.Subject), StripTT(row.Subject)))
-          continue;
-      } else if (task.TT == row.TeamTeaching) {
-        continue;
-      }
-      const int c = ClassIndexByLabel(model, task.ClassName);
-      if (PlacedAt(model, task, c, slot)) return c;
-    }
-  }
-  return -1;
-}
-
-TWhereaboutsTable TeacherWhereabouts(const TWorkScreenModel& model,
-                                     const TSingleLessonRows& rows) {
-  TWhereaboutsTable table(rows.Rows.size());
-  const bool arts = SchoolHasArts(model);
-  for (size_t r = 0; r < rows.Rows.size(); ++r) {
-    const TSingleLessonRow& row = rows.Rows[r];
-    table[r].fill(-1);
-    for (const QString& line : model.Tan) {
-      TTaskFields task;
-      if (!ReadTask(line, task) || !SameText(task.Teacher, row.Teacher) ||
-          !SameSubjectFamily(task.Subject, row.Subject, arts))
-        continue;
-      const int c = ClassIndexByLabel(model, task.ClassName);
-      for (int slot = 1; slot <= kSlots; ++slot)
-        if (table[r][slot - 1] < 0 && PlacedAt(model, task, c, slot)) table[r][slot - 1] = c;
-    }
-  }
-  return table;
-}
-
 int ConsecutiveRowOfTeacherAt(const TWorkScreenModel& model, const QString& teacher, int slot) {
   for (int r = std::min<int>(model.Ren.size(), model.StringGridR1.RowCount() - 2) - 1; r >= 0;
        --r) {
@@ -187,24 +226,4 @@ int ConsecutiveRowOfTeacherAt(const TWorkScreenModel& model, const QString& teac
       if (SameTrimmed(name, teacher)) return r;
   }
   return -1;
-}
-
-QList<int> FamilyTeachers(const TWorkScreenModel& model, const QString& subject) {
-  const bool arts = SchoolHasArts(model);
-  QSet<QString> names;
-  for (const QString& line : model.Tan) {
-    TTaskFields task;
-    if (ReadTask(line, task) && SameSubjectFamily(task.Subject, subject, arts))
-      names.insert(ZTrim(task.Teacher).toCaseFolded());
-  }
-  for (const QString& line : model.Ren) {
-    if (!SameSubjectFamily(RenLineSubject(line), subject, arts)) continue;
-    for (const QString& name : LineTeacherField(line).split(u'&'))
-      names.insert(ZTrim(name).toCaseFolded());
-  }
-  QList<int> teachers;
-  const QStringList& list = model.School().TeacherList;
-  for (int t = 0; t < list.size(); ++t)
-    if (names.contains(ZTrim(TeacherKey(list[t])).toCaseFolded())) teachers << t;
-  return teachers;
 }
