@@ -108,11 +108,17 @@ TEST_F(SingleLessonTest, EnterPlacesOnAFreeCellAndReplacesAnotherSubject) {
   EXPECT_EQ(s.History().UndoName(), u"単コマ入力 1-1 月3"_qs);
 
   // 数学 in the same slot replaces 国語; 国語 loses its period.
+  const auto placed = [this](const QString& subject) {
+    return Page().Rows().Rows[RowOf(subject) - 3].Placed;
+  };
+  EXPECT_EQ(placed(u"国語"_qs), 1);
   GoTo(u"数学"_qs, kMon3);
   Press(Key(Qt::Key_Return));
   EXPECT_EQ(ClassCell(0, kMon3), u"数学"_qs);
   EXPECT_EQ(Cell(u"数学"_qs, kMon3), u"#"_qs);
   EXPECT_EQ(Cell(u"国語"_qs, kMon3), QString());
+  EXPECT_EQ(placed(u"国語"_qs), 0);
+  EXPECT_EQ(placed(u"数学"_qs), 1);
   EXPECT_EQ(s.History().UndoCount(), 2);
 
   // SPACE removes it; a SPACE on a free cell changes nothing.
@@ -298,6 +304,21 @@ TEST_F(SingleLessonTest, TenOrMoreClassesInAGrade) {
   EXPECT_EQ(Selected(), u"1-11"_qs);
   EXPECT_FALSE(Page().SelectClassByLabel(u"4-1"_qs));
   EXPECT_EQ(Selected(), u"1-11"_qs);
+}
+
+TEST_F(SingleLessonTest, LetterNotationLabels) {
+  School.ClassNotation = 1;
+  School.ClassCounts[1] = 3;
+  for (QString& line : School.MochiList) line.replace(u"1-1"_qs, u"1-A"_qs).replace(u"1-2"_qs, u"1-B"_qs);
+  School.zrmTan = {u"1-A\t"_qs + Cells({{kFri6, u"学活"_qs}}), u"1-B\t"_qs + Cells({{kFri6, u"学活"_qs}})};
+  Open(u"1-a"_qs);
+  EXPECT_EQ(Selected(), u"1-A"_qs);
+  EXPECT_EQ(Count(u"学活"_qs), u"1 "_qs);
+  Press(Char(u'c'));
+  EXPECT_EQ(Selected(), u"1-C"_qs);
+  Press(Char(u'2'));
+  EXPECT_EQ(Selected(), u"1-B"_qs);
+  EXPECT_EQ(T1().RowCount(), 7);
 }
 
 TEST_F(SingleLessonTest, SearchStopsAtAShortageAndBeepsWhenAllBalance) {
