@@ -1,5 +1,7 @@
 #include "workscreen/SingleLessonPage.h"
 
+#include <utility>
+
 #include "core/Zrmsub.h"
 #include "placement/PlacementText.h"
 #include "placement/RunMarks.h"
@@ -25,6 +27,14 @@ void SetSlotCells(TGridCells& grid, int row, const QStringList& cells) {
 
 bool IsPlacedMark(const QString& cell) {
   return cell == u"#" || cell == u"TT";
+}
+
+// The grade (1..6) of a class index in school order, and the index of that grade's first class.
+int GradeOfClass(const std::array<int, kGrades + 1>& counts, int index, int& first) {
+  int grade = 1;
+  for (first = 0; grade < kGrades && index >= first + counts[grade]; ++grade)
+    first += counts[grade];
+  return grade;
 }
 
 }  // namespace
@@ -85,15 +95,14 @@ void TSingleLessonPage::StepGrade(int direction) {
   const int index = SelectedClass();
   if (count == 0 || index < 0) return;
   const auto& counts = FScreen.Model().School().ClassCounts;
-  int grade = 1;
-  for (int first = 0; grade < kGrades && index >= first + counts[grade]; ++grade)
-    first += counts[grade];
+  int first = 0;
+  const int grade = GradeOfClass(counts, index, first);
   if (direction > 0) {
     SelectClass((index + counts[grade]) % count);
     return;
   }
-  // The previous grade that has classes; from the first grade the last one (grade 3 in a school
-  // of three grades: the same position a grade higher would have skipped otherwise).
+  // The previous grade that has classes; from the first grade the last one that has classes, so
+  // that Shift+Up wraps round as Shift+Down does in a school of any number of grades.
   int previous = grade - 1;
   while (previous >= 1 && counts[previous] <= 0) --previous;
   if (previous < 1) {
@@ -108,9 +117,8 @@ void TSingleLessonPage::SelectClassOfGrade(int n) {
   const int index = SelectedClass();
   if (index < 0 || n < 1) return;
   const auto& counts = FScreen.Model().School().ClassCounts;
-  int first = 0, grade = 1;
-  for (; grade < kGrades && index >= first + counts[grade]; ++grade) first += counts[grade];
-  if (counts[grade] >= n) SelectClass(first + n - 1);
+  int first = 0;
+  if (counts[GradeOfClass(counts, index, first)] >= n) SelectClass(first + n - 1);
 }
 
 void TSingleLessonPage::StepToShortage() {
@@ -148,7 +156,7 @@ void TSingleLessonPage::RefreshSingleLessonGrid() {
   StringGridT1.SetCell(0, 0, model.TanGakkyu.value(model.CurrentClassIndex));
 
   FTasks = std::make_unique<TSingleLessonTasks>(model);
-  FRows = FTasks->RowsOf(StringGridT1.Cells(0, 0));
+  const TSingleLessonRows shown = std::exchange(FRows, FTasks->RowsOf(StringGridT1.Cells(0, 0)));
   SelectedClassTasks.clear();
   StringGridT1.SetRowCount(FRows.GridRowCount());
   for (int r = 0; r < static_cast<int>(FRows.Rows.size()); ++r) {
@@ -158,7 +166,8 @@ void TSingleLessonPage::RefreshSingleLessonGrid() {
     StringGridT1.SetCell(1, r + kFirstTaskRow, row.Count);
     SetSlotCells(StringGridT1, r + kFirstTaskRow, row.Slots);
     // The blue of a cell can change while its text stays.
-    StringGridT1.MarkRowChanged(r + kFirstTaskRow);
+    if (r >= static_cast<int>(shown.Rows.size()) || shown.Rows[r].AutoPlaced != row.AutoPlaced)
+      StringGridT1.MarkRowChanged(r + kFirstTaskRow);
   }
   SetSlotCells(StringGridT1, 2, ClassSubjectCells(model, FRows.ClassIndex));
   FWhereabouts = FTasks->Whereabouts(FRows);
@@ -209,22 +218,21 @@ void TSingleLessonPage::RefreshLowerGrid() {
     teachers = FTasks->FamilyTeachers(task->Subject);
   }
 
+  // Each cell is written once, so that only rows whose text changed are drawn again.
   StringGridT2.SetRowCount(2 + classes.size() + teachers.size());
-  for (int row = 2; row < StringGridT2.RowCount(); ++row)
-    for (int col = 0; col < kSlotGridColumns; ++col) StringGridT2.SetCell(col, row, QString());
   StringGridT2.SetCell(0, 0, heading);
   int row = 2;
-  for (const int c : classes) {
-    StringGridT2.SetCell(0, row, model.TanGakkyu.value(c));
-    SetSlotCells(StringGridT2, row++, ClassSubjectCells(model, c));
-  }
+  const auto writeRow = [&](const QString& name, const QString& count, const QStringList& cells) {
+    StringGridT2.SetCell(0, row, name);
+    StringGridT2.SetCell(1, row, count);
+    SetSlotCells(StringGridT2, row++, cells);
+  };
+  for (const int c : classes) writeRow(model.TanGakkyu.value(c), {}, ClassSubjectCells(model, c));
   for (const int t : teachers) {
     const QString name = TeacherKey(school.TeacherList[t]);
-    StringGridT2.SetCell(0, row, name);
-    if (loadsMatch) StringGridT2.SetCell(1, row, school.TeacherLoadList[t]);
     QStringList cells = TeacherOccupancyCells(model, t);
     AddTTMarks(cells, FTasks->TTLinesOf(name), {selectedClass, false, QString()});
-    SetSlotCells(StringGridT2, row++, cells);
+    writeRow(name, loadsMatch ? school.TeacherLoadList[t] : QString(), cells);
   }
 }
 
@@ -387,7 +395,8 @@ bool TSingleLessonPage::KeyPress(const TKeyInput& key) {
 
 QList<TWorkMenuItem> TSingleLessonPage::MenuItems() const {
   TWorkMenuItem place{QStringLiteral("コマを入れる(&E)"), kPlaceItem};
-  place.Enabled = CurrentTask() && StringGridT1.Cells(StringGridT1.Col(), StringGridT1.Row()).isEmpty();
+  place.Enabled =
+      CurrentTask() && StringGridT1.Cells(StringGridT1.Col(), StringGridT1.Row()).isEmpty();
   QList<TWorkMenuItem> items{TWorkMenuItem::MakeSeparator(),
                              place,
                              {QStringLiteral("コマを取る(&D)"), kRemoveItem},

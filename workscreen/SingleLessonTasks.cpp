@@ -34,7 +34,8 @@ QHash<QString, QString> IndexTTRows(const QStringList& list) {
   QHash<QString, QString> rows;
   QString c, t, s, row;
   for (const QString& entry : list)
-    if (ParseTTEntry(entry, c, t, s, row) && !rows.contains(TTKey(c, t))) rows.insert(TTKey(c, t), row);
+    if (ParseTTEntry(entry, c, t, s, row) && !rows.contains(TTKey(c, t)))
+      rows.insert(TTKey(c, t), row);
   return rows;
 }
 
@@ -54,9 +55,7 @@ int ClassIndexByLabel(const TWorkScreenModel& model, const QString& label) {
 }
 
 TSingleLessonTasks::TSingleLessonTasks(const TWorkScreenModel& model)
-    : FModel(model),
-      FTTRows(IndexTTRows(model.zrmTanTT)),
-      FTTMarks(IndexTTRows(model.TanTTMarks)) {
+    : FModel(model), FTTRows(IndexTTRows(model.zrmTanTT)), FTTMarks(IndexTTRows(model.TanTTMarks)) {
   // ClassIndexByLabel for every line would compare each with every label.
   QHash<QString, int> classes;
   for (int c = model.TanGakkyu.size() - 1; c >= 0; --c)
@@ -77,7 +76,8 @@ TSingleLessonTasks::TSingleLessonTasks(const TWorkScreenModel& model)
     FTasks.push_back(std::move(task));
   }
   // Arts in the school make music and fine art one family.
-  for (const QString& subject : model.School().SubjectList) FArts = FArts || IsArtsName(ZTrim(subject));
+  for (const QString& subject : model.School().SubjectList)
+    FArts = FArts || IsArtsName(ZTrim(subject));
   for (const QString& line : model.Ren) FArts = FArts || IsArtsName(RenLineSubject(line));
 }
 
@@ -144,8 +144,9 @@ TSingleLessonRows TSingleLessonTasks::RowsOf(const QString& classLabel) const {
       }
     }
     row.Need = ReadCount(task.Line);
-    row.Count = QString::number(row.Need) +
-                (row.Placed == row.Need ? u' ' : row.Placed < row.Need ? u'-' : u'+');
+    row.Count = QString::number(row.Need) + (row.Placed == row.Need  ? u' '
+                                             : row.Placed < row.Need ? u'-'
+                                                                     : u'+');
     grid.Rows.push_back(std::move(row));
   }
   return grid;

@@ -18,8 +18,8 @@
 class TWorkScreenModel;
 
 struct TSingleLessonRow {
-  QString Line;       // the `Tan` line without its tag field (a row of SelectedClassTasks)
-  QString Subject;    // after StripRTPrefix; a team-teaching subject keeps its "TT"
+  QString Line;     // the `Tan` line without its tag field (a row of SelectedClassTasks)
+  QString Subject;  // after StripRTPrefix; a team-teaching subject keeps its "TT"
   QString Teacher;
   QString ClassName;  // the class field of the task line
   bool TeamTeaching = false;
@@ -82,8 +82,8 @@ class TSingleLessonTasks {
   std::vector<TTask> FTasks;
   QHash<QString, QList<int>> FByTeacher;  // case-folded teacher name -> task indices
   bool FArts = false;
-  QHash<QString, QString> FTTRows;   // zrmTanTT by class and teacher
-  QHash<QString, QString> FTTMarks;  // TanTTMarks by class and teacher
+  QHash<QString, QString> FTTRows;            // zrmTanTT by class and teacher
+  QHash<QString, QString> FTTMarks;           // TanTTMarks by class and teacher
   mutable QHash<int, QStringList> FCellKeys;  // class index -> CellMatchKey of its 34 cells
 };
 

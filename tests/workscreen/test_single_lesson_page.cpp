@@ -40,7 +40,9 @@ class SingleLessonTest : public ::testing::Test {
         return r + 3;
     return -1;
   }
-  QString Cell(const QString& subject, int slot) { return T1().Cells(ColumnOfSlot(slot), RowOf(subject)); }
+  QString Cell(const QString& subject, int slot) {
+    return T1().Cells(ColumnOfSlot(slot), RowOf(subject));
+  }
   QString Count(const QString& subject) { return T1().Cells(1, RowOf(subject)); }
   void GoTo(const QString& subject, int slot) {
     ASSERT_GE(RowOf(subject), 3) << subject.toStdString();
@@ -145,9 +147,8 @@ TEST_F(SingleLessonTest, EnterOnABusyCellJumpsAndNeverPlaces) {
     QString Shown;
     QString Expected;  // the class selected after Enter
   };
-  const TCase cases[] = {{kTue2, u"1"_qs, u"1-2"_qs},
-                         {kMon1, u"▼"_qs, u"1-2"_qs},
-                         {SlotOf(1, 2), u"X"_qs, u"1-1"_qs}};
+  const TCase cases[] = {
+      {kTue2, u"1"_qs, u"1-2"_qs}, {kMon1, u"▼"_qs, u"1-2"_qs}, {SlotOf(1, 2), u"X"_qs, u"1-1"_qs}};
   for (const TCase& c : cases) {
     Page().SelectClass(0);
     GoTo(u"国語"_qs, c.Slot);
@@ -279,9 +280,9 @@ TEST_F(SingleLessonTest, ClassesStepWithWrapping) {
 TEST_F(SingleLessonTest, WithOneClassStepsStay) {
   School.ClassCounts = {0, 1, 0, 0, 0, 0, 0};
   Open();
-  for (const TKeyInput& key : {Key(Qt::Key_Right, Qt::ShiftModifier),
-                               Key(Qt::Key_Left, Qt::ShiftModifier),
-                               Key(Qt::Key_Up, Qt::ShiftModifier), Char(u'n'), Key(Qt::Key_F1)}) {
+  for (const TKeyInput& key :
+       {Key(Qt::Key_Right, Qt::ShiftModifier), Key(Qt::Key_Left, Qt::ShiftModifier),
+        Key(Qt::Key_Up, Qt::ShiftModifier), Char(u'n'), Key(Qt::Key_F1)}) {
     Press(key);
     EXPECT_EQ(Selected(), u"1-1"_qs);
   }
@@ -309,8 +310,10 @@ TEST_F(SingleLessonTest, TenOrMoreClassesInAGrade) {
 TEST_F(SingleLessonTest, LetterNotationLabels) {
   School.ClassNotation = 1;
   School.ClassCounts[1] = 3;
-  for (QString& line : School.MochiList) line.replace(u"1-1"_qs, u"1-A"_qs).replace(u"1-2"_qs, u"1-B"_qs);
-  School.zrmTan = {u"1-A\t"_qs + Cells({{kFri6, u"学活"_qs}}), u"1-B\t"_qs + Cells({{kFri6, u"学活"_qs}})};
+  for (QString& line : School.MochiList)
+    line.replace(u"1-1"_qs, u"1-A"_qs).replace(u"1-2"_qs, u"1-B"_qs);
+  School.zrmTan = {u"1-A\t"_qs + Cells({{kFri6, u"学活"_qs}}),
+                   u"1-B\t"_qs + Cells({{kFri6, u"学活"_qs}})};
   Open(u"1-a"_qs);
   EXPECT_EQ(Selected(), u"1-A"_qs);
   EXPECT_EQ(Count(u"学活"_qs), u"1 "_qs);
