@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "core/DataFile.h"
 #include "core/Zrmsub.h"
@@ -267,6 +268,10 @@ TEST_P(WorkScreenshotTest, SingleLessonPage) {
     EXPECT_EQ(TaskCell(form, u"国語"_qs, SlotOf(2, 1)), u"X"_qs);
     EXPECT_EQ(TaskCell(form, u"数学TT"_qs, SlotOf(1, 4)), u"TT"_qs);
     // The arrow keys move the current cell; the lower grid explains it.
+    // The class-stepping buttons end 2 pixels right of column 0 at every display size.
+    const QRect next = Child<QToolButton>(&form, "NextClassButton")->geometry();
+    EXPECT_EQ(next.x() + next.width(), t1->frameWidth() + t1->ColWidth(0) + 2);
+    EXPECT_LT(Child<QToolButton>(&form, "PrevClassButton")->geometry().right(), next.x());
     t1->SetCurrentCell(ColumnOfSlot(SlotOf(1, 4)), TaskRow(form, u"数学"_qs) - 1);
     QTest::keyClick(t1, Qt::Key_Down);
     EXPECT_EQ(form.Screen().Single().StringGridT2.Cells(0, 0), u"数学 (山本)"_qs);
