@@ -178,6 +178,19 @@ TEST_F(SingleLessonTest, JumpFollowsTeamTeachingOfAnOrdinaryTeacher) {
   EXPECT_EQ(Selected(), u"1-2"_qs);
 }
 
+TEST_F(SingleLessonTest, JumpFallsBackOnTheSubjectFamily) {
+  // 江藤 teaches 保健 to 1-1 and 体育 to 1-2: one family, two subjects.
+  School.MochiList << u"T\t保健\t江藤四郎\t1-1\t1"_qs << u"T\t体育\t江藤四郎\t1-2\t2"_qs;
+  Open();
+  PutInClass(1, kTue2, u"体育"_qs);
+  GoTo(u"保健"_qs, kTue2);
+  EXPECT_EQ(Cell(u"保健"_qs, kTue2), u"1"_qs);
+  EXPECT_EQ(Page().StringGridT2.Cells(0, 2), u"1-2"_qs);  // where he is
+  Press(Key(Qt::Key_Return));
+  EXPECT_EQ(Selected(), u"1-2"_qs);
+  EXPECT_EQ(T1().Row(), RowOf(u"体育"_qs));
+}
+
 TEST_F(SingleLessonTest, TeamTeachingIsPlacedBesideTheClassTimetable) {
   School.TTMarkList = {u"1-1\t久保八郎\t\t"_qs + RowWith({{kMon3, u'C'}})};
   TWorkScreen& s = Open();
