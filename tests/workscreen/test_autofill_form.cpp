@@ -28,9 +28,9 @@ class AutoFillFormTest : public TGuiFixture, public ::testing::WithParamInterfac
                                  QStringLiteral(ZARUMO_SOLVER_LIBRARY));
     Size->SetDisplaySize(GetParam());
     Form = std::make_unique<TForm1>(School, *Context, nullptr, &Session);
-    Form->resize(1400, 800);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->resize(1400, 800);
     Form->Screen().ShowTab(TWorkTab::Single);
     Form->SyncFromScreen();
   }
