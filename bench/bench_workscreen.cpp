@@ -164,12 +164,32 @@ int main(int argc, char** argv) {
     screen.Undo();
     undos.push_back(Ms(timer.nsecsElapsed()));
   }
+  // Of which the history's own part: the state put back into the grids and lists.
+  std::vector<double> restores, stores, refreshes;
+  for (int i = 0; i < count; ++i) {
+    screen.BeforeChange(QStringLiteral("bench"));
+    screen.Model().StringGridR1.SetCell(ColumnOfSlot(slot), 4, QStringLiteral("&"));
+    QElapsedTimer timer;
+    timer.start();
+    screen.History().Undo(screen.Model());
+    restores.push_back(Ms(timer.nsecsElapsed()));
+    timer.start();
+    screen.Model().StoreGridsToLists(true);
+    stores.push_back(Ms(timer.nsecsElapsed()));
+    timer.start();
+    screen.RefreshTab(screen.ActiveTab());
+    refreshes.push_back(Ms(timer.nsecsElapsed()));
+  }
   const TFigures record = Summarise(records), undo = Summarise(undos);
   out << QStringLiteral("undo: record median %1 ms (worst %2), undo median %3 ms (worst %4)\n")
              .arg(record.Median, 0, 'f', 3)
              .arg(record.Worst, 0, 'f', 3)
              .arg(undo.Median, 0, 'f', 3)
              .arg(undo.Worst, 0, 'f', 3);
+  out << QStringLiteral("  of which: restore %1 ms, store with recompute %2 ms, page refresh %3 ms\n")
+             .arg(Summarise(restores).Median, 0, 'f', 3)
+             .arg(Summarise(stores).Median, 0, 'f', 3)
+             .arg(Summarise(refreshes).Median, 0, 'f', 3);
   form.hide();
   return 0;
 }
