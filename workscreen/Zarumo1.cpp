@@ -398,6 +398,11 @@ class TFormAutoFillView : public IAutoFillView {
   explicit TFormAutoFillView(TForm1& form) : FForm(form) {}
 
   void ShowStatus(const TAutoFillStatusText& status) override {
+    // Once the solver has answered there is nothing left to stop.
+    if (!status.Busy() && FForm.FStopButton->isVisible()) {
+      FForm.FStopButton->hide();
+      FForm.LayoutToolbar();
+    }
     FForm.ShowAutoFillStatus(status.Text(), status.Hint(), status.Dimmed());
   }
   void SetAutoFillCommandsEnabled(bool enabled) override {
