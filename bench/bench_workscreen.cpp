@@ -1,8 +1,8 @@
 // The work screen on a 3 x 12-class school with 101 teachers (offscreen): opening it (create,
 // LoadListsToGrids and the first paint) and one keystroke on each input page (the change,
 // StoreGridsToLists with recompute, the page's refresh — RefreshSingleLessonGrid on 単コマ入力 —
-// and the repaint of the page's visible grids). Goals: open
-// ≤ 300 ms, keystroke ≤ 16 ms median (one frame at 60 Hz).
+// and the repaint of the page's visible grids). Goals: open ≤ 300 ms, keystroke ≤ 16 ms median
+// (one frame at 60 Hz); recording an undo step and undoing it ≤ 2 ms each.
 // Usage: bench_workscreen [KEYSTROKES]
 
 #include <QApplication>
@@ -167,6 +167,47 @@ int main(int argc, char** argv) {
              .arg(Summarise(refresh).Median, 0, 'f', 2)
              .arg(Summarise(singleRefresh).Median, 0, 'f', 2)
              .arg(Summarise(paint).Median, 0, 'f', 2);
+
+  // Undo: recording a step (what the next change will alter) and taking it back (the state put
+  // back, stored with recompute and the page refreshed). Goal ≤ 2 ms each.
+  std::vector<double> records, undos;
+  TWorkScreen& screen = form.Screen();
+  for (int i = 0; i < count; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    screen.BeforeChange(QStringLiteral("bench"));
+    records.push_back(Ms(timer.nsecsElapsed()));
+    screen.Model().StringGridR1.SetCell(ColumnOfSlot(slot), 4, QStringLiteral("&"));
+    timer.start();
+    screen.Undo();
+    undos.push_back(Ms(timer.nsecsElapsed()));
+  }
+  // Of which the history's own part: the state put back into the grids and lists.
+  std::vector<double> restores, stores, refreshes;
+  for (int i = 0; i < count; ++i) {
+    screen.BeforeChange(QStringLiteral("bench"));
+    screen.Model().StringGridR1.SetCell(ColumnOfSlot(slot), 4, QStringLiteral("&"));
+    QElapsedTimer timer;
+    timer.start();
+    screen.History().Undo(screen.Model());
+    restores.push_back(Ms(timer.nsecsElapsed()));
+    timer.start();
+    screen.Model().StoreGridsToLists(true);
+    stores.push_back(Ms(timer.nsecsElapsed()));
+    timer.start();
+    screen.RefreshTab(screen.ActiveTab());
+    refreshes.push_back(Ms(timer.nsecsElapsed()));
+  }
+  const TFigures record = Summarise(records), undo = Summarise(undos);
+  out << QStringLiteral("undo: record median %1 ms (worst %2), undo median %3 ms (worst %4)\n")
+             .arg(record.Median, 0, 'f', 3)
+             .arg(record.Worst, 0, 'f', 3)
+             .arg(undo.Median, 0, 'f', 3)
+             .arg(undo.Worst, 0, 'f', 3);
+  out << QStringLiteral("  of which: restore %1 ms, store with recompute %2 ms, page refresh %3 ms\n")
+             .arg(Summarise(restores).Median, 0, 'f', 3)
+             .arg(Summarise(stores).Median, 0, 'f', 3)
+             .arg(Summarise(refreshes).Median, 0, 'f', 3);
   form.hide();
   return 0;
 }

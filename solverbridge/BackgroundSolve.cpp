@@ -37,7 +37,8 @@ struct TSolveRun {
 
 TZarumoSolverResult SolveInBackground(TSolverLibrary& library, const QString& dllPath,
                                       const QString& requestJson,
-                                      const std::function<void()>& onWaitStep) {
+                                      const std::function<void()>& onWaitStep,
+                                      std::chrono::milliseconds waitStep) {
   auto run = std::make_shared<TSolveRun>();
   // A deep copy: the worker shares no text with the caller's lists.
   run->SolveReqCopy = QString(requestJson.constData(), requestJson.size());
@@ -55,7 +56,7 @@ TZarumoSolverResult SolveInBackground(TSolverLibrary& library, const QString& dl
     run->SolveEvent.Set();
   }).detach();
 
-  while (!run->SolveEvent.WaitFor(kSolveWaitStep))
+  while (!run->SolveEvent.WaitFor(waitStep))
     if (onWaitStep) onWaitStep();
   return run->SolveLocal;
 }
