@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
   const TFigures singleLesson =
       Keystrokes(form, TWorkTab::Single, "StringGridT1", singleCol, singleRow,
                  {{Qt::Key_Return, {}, QString()}, {Qt::Key_Delete, {}, QString()}}, count);
+  // The figures below are taken on 連コマ入力, as they always were.
+  form.Screen().ShowTab(TWorkTab::Consecutive);
+  form.SyncFromScreen();
   for (const auto& [name, f] : {std::pair{"禁コマ入力 symbol / SPACE", forbidden},
                                 {"連コマ入力 Enter / Delete", consecutive},
                                 {"単コマ入力 Enter / Delete", singleLesson}})
