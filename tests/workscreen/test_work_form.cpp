@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/DataFile.h"
 #include "core/Zrmsub.h"
 #include "shell/GuiTestSupport.h"
 #include "shell/StringGrid.h"
+#include "shell/ZrmLst.h"
 #include "shell/Zarumo2.h"
 #include "workscreen/ForbiddenPage.h"
 #include "workscreen/SingleLessonPage.h"
@@ -184,6 +186,23 @@ TEST_F(WorkFormTest, SingleLessonsByKeysWithUndoRedoJumpsAndReload) {
     EXPECT_EQ(t1->Cells()->Cells(0, 0), u"1-1"_qs);
     EXPECT_EQ(t1->Row(), TaskRow(form, u"国語"_qs));
     EXPECT_EQ(form.focusWidget(), t1);
+
+    // L opens the class-week window of the selected class over the screen.
+    QString caption, monday1;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* list = qobject_cast<TListForm*>(QApplication::activeModalWidget())) {
+        poll.stop();
+        caption = list->windowTitle();
+        monday1 = list->Model().Cells().Cells(1, 1);
+        list->close();
+      }
+    });
+    poll.start();
+    QTest::keyClick(t1, Qt::Key_L);
+    EXPECT_EQ(caption, u"1-1"_qs);
+    EXPECT_EQ(monday1, u"国語"_qs);
   });
   TSchoolData& data = Main->Data();
   const auto check = [&](const TSchoolData& d) {
