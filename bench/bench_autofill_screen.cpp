@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "bench/BenchStats.h"
-#include "bench/SampleSchoolGenerator.h"
+#include "bench/BenchScreenRig.h"
 #include "core/UserDialogs.h"
 #include "core/ZrmSettings.h"
 #include "shell/DisplaySize.h"
@@ -27,12 +27,6 @@
 #include "workscreen/Zarumo1.h"
 
 namespace {
-
-class TNoFiles : public IFileDialogs {
- public:
-  QString OpenFileName(const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&) override { return {}; }
-};
 
 // Notes when the status text first shows the merge starting, i.e. the solver has answered.
 class TAnswerWatch : public QObject {
@@ -109,23 +103,16 @@ int main(int argc, char** argv) {
   const int seconds = argc > 2 ? std::max(QString::fromLocal8Bit(argv[2]).toInt(), 1) : 3;
   QTextStream out(stdout);
 
-  QTemporaryDir dir;
-  TZrmSettings settings(dir.filePath(QStringLiteral("Zarumo.ini")), QString());
-  settings.WriteSettingString(QStringLiteral("OrToolsSolver"), QStringLiteral("DllPath"),
-                              QStringLiteral(ZARUMO_SOLVER_LIBRARY));
-  TDisplaySize size(settings);
-  TUiScaleMenuHandler uiScale(size);
-  TSilentDialogs dialogs;
-  TNoFiles files;
-  const TShellContext context{settings, uiScale, dialogs, files,
-                              dir.filePath(QStringLiteral("Zarumo"))};
-  TSchoolData school = GenerateSampleSchool({3, 12, 101, true});
-  PrepareWork(school, dialogs);
+  TBenchScreenRig rig;
+  TSchoolData& school = rig.School;
+  const TShellContext& context = rig.Context;
+  rig.Settings.WriteSettingString(QStringLiteral("OrToolsSolver"), QStringLiteral("DllPath"),
+                                  QStringLiteral(ZARUMO_SOLVER_LIBRARY));
   out << "school: 3 x 12 classes, " << school.TeacherList.size() << " teachers; 中止 after "
       << seconds << " s\n";
 
   TAutoFillSession session;
-  session.ProgramPath = dir.filePath(QStringLiteral("Zarumo"));
+  session.ProgramPath = rig.Context.ProgramPath;
   TForm1 form(school, context, nullptr, &session);
   form.show();
   form.resize(1600, 1000);

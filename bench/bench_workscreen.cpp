@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/SampleSchoolGenerator.h"
+#include "bench/BenchScreenRig.h"
 #include "core/UserDialogs.h"
 #include "core/ZrmSettings.h"
 #include "shell/DisplaySize.h"
@@ -27,12 +27,6 @@
 #include "workscreen/Zarumo1.h"
 
 namespace {
-
-class TNoFiles : public IFileDialogs {
- public:
-  QString OpenFileName(const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&) override { return {}; }
-};
 
 double Ms(qint64 ns) {
   return ns / 1e6;
@@ -78,16 +72,9 @@ int main(int argc, char** argv) {
   const int count = argc > 1 ? std::max(QString::fromLocal8Bit(argv[1]).toInt(), 2) : 60;
   QTextStream out(stdout);
 
-  QTemporaryDir dir;
-  TZrmSettings settings(dir.filePath(QStringLiteral("Zarumo.ini")), QString());
-  TDisplaySize size(settings);
-  TUiScaleMenuHandler uiScale(size);
-  TSilentDialogs dialogs;
-  TNoFiles files;
-  const TShellContext context{settings, uiScale, dialogs, files,
-                              dir.filePath(QStringLiteral("Zarumo"))};
-  TSchoolData school = GenerateSampleSchool({3, 12, 101, true});
-  PrepareWork(school, dialogs);
+  TBenchScreenRig rig;
+  TSchoolData& school = rig.School;
+  const TShellContext& context = rig.Context;
   out << "school: 3 x 12 classes, " << school.TeacherList.size() << " teachers, "
       << school.MochiList.size() << " requirement lines\n";
 
