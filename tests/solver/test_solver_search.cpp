@@ -33,7 +33,7 @@ TEST(SolverSearch, EndsWithTheWholeModelsOptimum) {
     const TSolverModel model = BuildSolverModel(request);
     const sat::SatParameters params = SolveParameters(request);
 
-    const sat::CpSolverResponse twoRuns = SolvePlacementFirst(model, params);
+    const sat::CpSolverResponse twoRuns = SolveInPhases(model, params);
     const sat::CpSolverResponse oneRun = sat::SolveWithParameters(model.builder.Proto(), params);
     EXPECT_EQ(twoRuns.status, sat::CpSolverStatus::kOptimal) << c.name;
     EXPECT_EQ(oneRun.status, sat::CpSolverStatus::kOptimal) << c.name;
