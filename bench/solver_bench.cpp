@@ -3,14 +3,15 @@
 // seeds; every answer is re-checked by the independent verifier. Not run by the tests.
 //
 //   bench_solver [--schools 12,36,12t80,12t95,36t80,36t95] [--request FILE]... [--seeds 1,2,3]
-//                [--limit S] [--old] [--share X] [--lin N] [--no-completeness] [--write DIR]
+//                [--limit S] [--old] [--share X] [--lin N] [--searches A,B|auto] [--tt] [--no-completeness] [--write DIR]
 //
 // "12" and "36" are the generated schools of 3 grades × 4 and × 12 classes; "t80"/"t95" their
 // tight variants with 80 % / 95 % of every teacher's free periods forbidden (still with a
 // complete timetable by construction). --request adds a school from a request file (such as
 // `zarumo-cli request` writes). --old skips the place-all run (the search as it was: fewest
-// unplaced, then the whole model); --share, --lin and --no-completeness change the place-all
-// run. --write saves the requests and final responses.
+// unplaced, then the whole model); --share, --lin, --searches (CP-SAT's subsolver names, "auto"
+// for its own choice), --tt (team teaching minimised in it too) and --no-completeness
+// change the place-all run. --write saves the requests and final responses.
 //
 // Figures that chose the library's search (TSearchPlan defaults), 2 workers, seeds 1..3,
 // "first complete / final" in seconds, machine shared with other builds (load 3..7 on 2 cores):
@@ -72,9 +73,9 @@ struct TRunFigures {
 
 // One solve as the library runs it, with the search's log.
 TRunFigures SolveLogged(json request, int seed, double limit,
-                        const zarumo::solver::TSearchPlan& plan) {
+                        const zarumo::solver::TSearchPlan& plan, int workers = 2) {
   request["maxTimeSeconds"] = limit;
-  request["numSearchWorkers"] = 2;
+  request["numSearchWorkers"] = workers;
   request["randomSeed"] = seed;
   const auto start = Clock::now();
   const auto r = zarumo::solver::ReadSolverRequest(request);
@@ -140,6 +141,10 @@ void RunSchool(const std::string& label, const json& request, const TOptions& op
   if (!options.writeDir.empty()) {
     std::ofstream(options.writeDir + "/" + label + "_request.json") << request.dump();
     std::ofstream(options.writeDir + "/" + label + "_response.json") << last.dump();
+    const auto model =
+        zarumo::solver::BuildSolverModel(zarumo::solver::ReadSolverRequest(request));
+    std::ofstream(options.writeDir + "/" + label + "_placeall.pb", std::ios::binary)
+        << zarumo::sat::EncodeCpModel(zarumo::solver::PlaceAllModel(model, options.plan));
   }
 }
 
@@ -149,8 +154,8 @@ json SchoolRequest(const std::string& name) {
   json request = zarumo::bench::GenerateSolverRequest({3, perGrade});
   if (name.size() <= 2) return request;
   const double share = std::stod(name.substr(3)) / 100;
-  // The complete timetable the tightening keeps open.
-  const TRunFigures base = SolveLogged(request, 1, 60, {});
+  // The complete timetable the tightening keeps open; one worker makes it the same every time.
+  const TRunFigures base = SolveLogged(request, 1, 60, {}, 1);
   if (base.response["unscheduledCount"].get<int>() != 0)
     std::printf("(warning: the base timetable of %s is not complete)\n", name.c_str());
   return zarumo::bench::TightenSolverRequest(request, base.response, share, 1);
@@ -170,6 +175,8 @@ bool ParseArguments(int argc, char** argv, TOptions& options) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--old") {
       options.plan.placeAllShare = 0;
+    } else if (arg == "--tt") {
+      options.plan.placeAllTeamTeaching = true;
     } else if (arg == "--no-completeness") {
       options.plan.placeAllCompleteness = false;
     } else if (arg == "--schools" && hasValue) {
@@ -182,6 +189,11 @@ bool ParseArguments(int argc, char** argv, TOptions& options) {
       options.limit = std::stod(argv[++i]);
     } else if (arg == "--share" && hasValue) {
       options.plan.placeAllShare = std::stod(argv[++i]);
+    } else if (arg == "--searches" && hasValue) {
+      options.plan.placeAllSearches =
+          List<std::string>(argv[++i], [](const std::string& s) { return s; });
+      if (options.plan.placeAllSearches == std::vector<std::string>{"auto"})
+        options.plan.placeAllSearches.clear();
     } else if (arg == "--lin" && hasValue) {
       options.plan.placeAllLinearization = std::stoi(argv[++i]);
     } else if (arg == "--write" && hasValue) {
@@ -201,7 +213,7 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, options)) throw std::invalid_argument("arguments");
   } catch (const std::exception&) {
     std::cerr << "usage: bench_solver [--schools 12,36,12t80,12t95,36t80,36t95] [--request FILE]"
-                 " [--seeds 1,2,3] [--limit S] [--old] [--share X] [--lin N] "
+                 " [--seeds 1,2,3] [--limit S] [--old] [--share X] [--lin N] [--searches A,B|auto] [--tt] "
                  "[--no-completeness] [--write DIR]\n";
     return 64;
   }

@@ -65,6 +65,7 @@ struct SatParameters {
   std::optional<int32_t> linearization_level;
   std::optional<bool> repair_hint;
   std::optional<int32_t> num_workers;
+  std::vector<std::string> subsolvers;  // the searches of the workers, by CP-SAT's names
 };
 
 enum class CpSolverStatus {

@@ -28,11 +28,21 @@ sat::ConstraintProto ExactlyOne(const std::vector<sat::BoolVar>& literals) {
   return constraint;
 }
 
-// Every lesson required and nothing to optimise: on a full week CP-SAT finds such a timetable far
+}  // namespace
+
+// Every lesson required and nothing to optimise but the team teaching: on a full week CP-SAT finds such a timetable far
 // sooner than by lowering the unplaced count of the whole model, whose bound stays at 0.
 sat::CpModelProto PlaceAllModel(const TSolverModel& model, const TSearchPlan& plan) {
   sat::CpModelProto proto = model.builder.Proto();
   proto.objective.reset();
+  if (plan.placeAllTeamTeaching && !model.teamTeaching.empty()) {
+    sat::CpObjectiveProto missing;
+    for (const TTeamTeachingVars& tt : model.teamTeaching) {
+      missing.vars.push_back(tt.missing.index());
+      missing.coeffs.push_back(1);
+    }
+    proto.objective = std::move(missing);
+  }
   for (const TLessonTask& task : model.tasks)
     proto.variables[static_cast<size_t>(task.unplaced.index())].domain = {0, 0};
   if (plan.placeAllCompleteness)
@@ -40,6 +50,8 @@ sat::CpModelProto PlaceAllModel(const TSolverModel& model, const TSearchPlan& pl
       proto.constraints.push_back(ExactlyOne(cells));
   return proto;
 }
+
+namespace {
 
 // When not every lesson can have a place: as many as possible. Knowing that at least one stays
 // unplaced lets CP-SAT prove a timetable with one gap optimal.
@@ -138,6 +150,10 @@ sat::CpSolverResponse SolveInPhases(const TSolverModel& model, const sat::SatPar
   if (!provedIncomplete && plan.placeAllShare > 0) {
     sat::SatParameters p = params;
     p.linearization_level = plan.placeAllLinearization;
+    const size_t workers = static_cast<size_t>(p.num_workers.value_or(1));
+    if (workers > 1)
+      for (size_t i = 0; i < workers && i < plan.placeAllSearches.size(); ++i)
+        p.subsolvers.push_back(plan.placeAllSearches[i]);
     last = phases.Run("place-all", PlaceAllModel(model, plan), p,
                       std::min(limit * plan.placeAllShare, left()));
     if (HasTimetable(last)) best = last.solution;

@@ -19,8 +19,16 @@ struct TSearchPlan {
   double wholeModelReserve = 0.15;
   // CP-SAT's linearization level of the place-all run (the whole model keeps its own).
   int placeAllLinearization = 0;
+  // Minimise the missing team-teaching periods in the place-all run (else it ignores them and
+  // leaves them to the whole model). Off: the run then no longer ends at its first timetable and
+  // took 15 s instead of 0.8 s (3×4) and 2.7 s (3×12).
+  bool placeAllTeamTeaching = false;
   // Add the rules that follow from placing every lesson (full classes and teachers).
   bool placeAllCompleteness = true;
+  // CP-SAT's searches for the place-all run's workers, the first as many as there are workers;
+  // none: CP-SAT's own choice. A single worker always runs CP-SAT's single search.
+  std::vector<std::string> placeAllSearches = {"no_lp", "quick_restart_no_lp", "quick_restart",
+                                               "default_lp"};
 };
 
 // What each run did, for benchmarks.
@@ -34,6 +42,10 @@ struct TSearchLog {
   std::vector<TSearchRun> runs;
   double firstCompleteSeconds = -1;  // -1: no complete timetable
 };
+
+// The model of the first run: every lesson required, no objective, with the completeness rules
+// when the plan asks for them.
+sat::CpModelProto PlaceAllModel(const TSolverModel& model, const TSearchPlan& plan);
 
 // Solves the model within the parameters' time limit:
 //  1. with every lesson required and no objective, a pure search for a complete timetable;

@@ -80,6 +80,7 @@ json Describe(const SatParameters& p) {
   if (p.linearization_level) d["linearization_level"] = *p.linearization_level;
   if (p.repair_hint) d["repair_hint"] = *p.repair_hint;
   if (p.num_workers) d["num_workers"] = *p.num_workers;
+  if (!p.subsolvers.empty()) d["subsolvers"] = p.subsolvers;
   return d;
 }
 
@@ -160,6 +161,7 @@ int Encode(const std::string& dir) {
   all.linearization_level = 2;
   all.repair_hint = true;
   all.num_workers = 2;
+  all.subsolvers = {"no_lp", "quick_restart_no_lp"};
   Write(dir + "/params_all.bin", EncodeSatParameters(all));
   Write(dir + "/params_all.json", Describe(all).dump());
   SatParameters some;
