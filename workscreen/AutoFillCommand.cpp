@@ -106,7 +106,7 @@ class TAutoFillRun {
       FS.Engine.UpdateElapsed();
       FStatus.Update(FS.Engine.Now());
       FS.View.ShowStatus(FStatus);
-    });
+    }, FS.Stop);
     FS.Engine.StopRunTimer();
     FStatus.LeaveBusy();
     debug.DllVersion = solved.DllVersion;

@@ -16,6 +16,7 @@
 class IUserDialogs;
 class TAutoFillEngine;
 class TSolverLibrary;
+class TSolveStop;
 class TSolverRunRecord;
 class TWorkScreenModel;
 
@@ -53,6 +54,7 @@ struct TAutoFillServices {
   int MaxTimeSeconds = 240;  // SolverMaxTimeSeconds, or a caller's own limit
   QString ProgramDir;        // where the debug files are looked for
   bool DebugFilesInBackground = true;
+  TSolveStop* Stop = nullptr;  // when given, RequestStop on it ends the search early
 };
 
 enum class TAutoFillOutcome {
