@@ -3,7 +3,7 @@
 // seeds; every answer is re-checked by the independent verifier. Not run by the tests.
 //
 //   bench_solver [--schools 12,36,12t80,12t95,36t80,36t95] [--request FILE]... [--seeds 1,2,3]
-//                [--limit S] [--old] [--share X] [--lin N] [--searches A,B|auto] [--tt] [--no-completeness] [--write DIR]
+//                [--limit S] [--stop-after S,...] [--old] [--share X] [--lin N] [--searches A,B|auto] [--tt] [--no-completeness] [--write DIR]
 //
 // "12" and "36" are the generated schools of 3 grades × 4 and × 12 classes; "t80"/"t95" their
 // tight variants with 80 % / 95 % of every teacher's free periods forbidden (still with a
@@ -23,6 +23,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TimetableVerifier.h"
@@ -46,11 +47,13 @@ double MillisecondsSince(Clock::time_point start) {
 
 struct TOptions {
   std::vector<std::string> schools = {"12", "36", "12t80", "12t95", "36t80", "36t95"};
+  bool schoolsGiven = false;
   std::vector<std::string> requestFiles;
   std::vector<int> seeds = {1, 2, 3};
   double limit = 60;
   zarumo::solver::TSearchPlan plan;
   std::string writeDir;
+  std::vector<double> stopAfter;  // seconds; stop bench instead of the search figures
 };
 
 void ReportModel(const json& request) {
@@ -94,6 +97,41 @@ TRunFigures SolveLogged(json request, int seed, double limit,
             std::to_string(run.seconds).substr(0, 5);
   figures.response["benchRuns"] = runs;
   return figures;
+}
+
+// Through the C interface with a stop token requested after `after` seconds: how long the call
+// takes from the stop to its return, and what it returns.
+void RunStopped(const std::string& label, json request, double after, double limit) {
+  request["maxTimeSeconds"] = limit;
+  request["numSearchWorkers"] = 2;
+  request["randomSeed"] = 1;
+  ZarumoStopToken* token = ZarumoStopTokenCreate();
+  Clock::time_point stoppedAt;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(after));
+    stoppedAt = Clock::now();
+    ZarumoStopTokenRequest(token);
+  });
+  char* response = nullptr;
+  char* error = nullptr;
+  const int code = ZarumoSolveJsonCancellable(request.dump().c_str(), token, &response, &error);
+  const Clock::time_point returnedAt = Clock::now();
+  stopper.join();
+  const double delay = std::chrono::duration<double, std::milli>(returnedAt - stoppedAt).count();
+  if (code != 0) {
+    std::printf("  %-8s stop at %5.1f s: error %d %s\n", label.c_str(), after, code,
+                error ? error : "");
+  } else {
+    const json r = json::parse(response);
+    const auto violations = zarumo::solver::testing::VerifyTimetable(request, r);
+    std::printf("  %-8s stop at %5.1f s: returned %7.1f ms later, %-8s unscheduled %4d, %s\n",
+                label.c_str(), after, delay, r["cpStatus"].get<std::string>().c_str(),
+                r["unscheduledCount"].get<int>(),
+                violations.empty() ? "verifier ok" : "verifier FAILED");
+  }
+  ZarumoSolverFree(response);
+  ZarumoSolverFree(error);
+  ZarumoStopTokenFree(token);
 }
 
 double Median(std::vector<double> v) {
@@ -181,6 +219,7 @@ bool ParseArguments(int argc, char** argv, TOptions& options) {
       options.plan.placeAllCompleteness = false;
     } else if (arg == "--schools" && hasValue) {
       options.schools = List<std::string>(argv[++i], [](const std::string& s) { return s; });
+      options.schoolsGiven = true;
     } else if (arg == "--request" && hasValue) {
       options.requestFiles.push_back(argv[++i]);
     } else if (arg == "--seeds" && hasValue) {
@@ -196,12 +235,15 @@ bool ParseArguments(int argc, char** argv, TOptions& options) {
         options.plan.placeAllSearches.clear();
     } else if (arg == "--lin" && hasValue) {
       options.plan.placeAllLinearization = std::stoi(argv[++i]);
+    } else if (arg == "--stop-after" && hasValue) {
+      options.stopAfter = List<double>(argv[++i], [](const std::string& s) { return std::stod(s); });
     } else if (arg == "--write" && hasValue) {
       options.writeDir = argv[++i];
     } else {
       return false;
     }
   }
+  if (!options.requestFiles.empty() && !options.schoolsGiven) options.schools.clear();
   return !options.seeds.empty();
 }
 
@@ -214,13 +256,27 @@ int main(int argc, char** argv) {
   } catch (const std::exception&) {
     std::cerr << "usage: bench_solver [--schools 12,36,12t80,12t95,36t80,36t95] [--request FILE]"
                  " [--seeds 1,2,3] [--limit S] [--old] [--share X] [--lin N] [--searches A,B|auto] [--tt] "
-                 "[--no-completeness] [--write DIR]\n";
+                 "[--no-completeness] [--write DIR] [--stop-after S,...]\n";
     return 64;
   }
   std::printf("solver %s, 2 workers, limit %g s, place-all share %g, linearization %d%s\n",
               ZarumoSolverVersion(), options.limit, options.plan.placeAllShare,
               options.plan.placeAllLinearization,
               options.plan.placeAllCompleteness ? "" : ", no completeness rules");
+  if (!options.stopAfter.empty()) {
+    std::printf("\nstop through the token (limit %g s): time from the stop to the response\n",
+                options.limit);
+    for (const auto& name : options.schools) {
+      const json request = SchoolRequest(name);
+      for (double after : options.stopAfter) RunStopped(name, request, after, options.limit);
+    }
+    for (const auto& file : options.requestFiles) {
+      std::ifstream in(file);
+      const json request = json::parse(in);
+      for (double after : options.stopAfter) RunStopped(file, request, after, options.limit);
+    }
+    return 0;
+  }
   for (const auto& name : options.schools) RunSchool(name, SchoolRequest(name), options);
   for (const auto& file : options.requestFiles) {
     std::ifstream in(file);

@@ -156,6 +156,8 @@ int RunAutoFill(TCliContext& context, const QStringList& arguments) {
   TAutoFillResult result;
   {
     const TInterruptStop interrupt(stop);
+    context.Err << QStringLiteral("自動コマ埋めを実行中です（Ctrl+C で中断し、それまでの最良の結果を保存します）")
+                << Qt::endl;
     result = AutoFillAll(model, services);
     if (interrupt.Interrupted())
       context.Err << (stop.StopReachesSolver()

@@ -20,7 +20,11 @@ namespace zarumo::sat {
 CpSolverResponse SolveWithParameters(const CpModelProto& model, const SatParameters& params,
                                      TStopToken* stop) {
   const std::string modelBytes = EncodeCpModel(model);
-  const std::string paramBytes = EncodeSatParameters(params);
+  // CP-SAT would otherwise put its own SIGINT handler in place of the host program's for the
+  // duration of the run (and throw from it): a library leaves signals to its host.
+  SatParameters runParams = params;
+  runParams.catch_sigint_signal = false;
+  const std::string paramBytes = EncodeSatParameters(runParams);
   if (modelBytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
     throw std::length_error("CP-SAT model exceeds 2 GiB");
 
