@@ -1,12 +1,21 @@
-// Solver benchmark on generated schools: model-building time, and for 2 workers and a fixed seed
-// the smallest time limit on a ladder at which every lesson is placed, with the objective and
-// best bound at each step. Not run by the tests; it takes minutes.
+// Solver benchmark on generated schools, 2 workers: for each school and CP-SAT seed the time to
+// the first complete timetable and to the final answer, with the median and the worst over the
+// seeds; every answer is re-checked by the independent verifier. Not run by the tests.
 //
-//   bench_solver [--classes 12|36|all] [--ladder 2,5,10,30,60] [--full] [--write DIR]
+//   bench_solver [--schools 12,36,12t80,12t95,36t80,36t95] [--request FILE]... [--seeds 1,2,3]
+//                [--limit S] [--stop-after S,...] [--old] [--share X] [--lin N] [--searches A,B|auto] [--tt] [--no-completeness] [--write DIR]
 //
-// --full runs every rung instead of stopping at the first that places everything; --write saves
-// the generated requests, their CP-SAT models (CpModelProto bytes) and the last response of
-// each school.
+// "12" and "36" are the generated schools of 3 grades × 4 and × 12 classes; "t80"/"t95" their
+// tight variants with 80 % / 95 % of every teacher's free periods forbidden (still with a
+// complete timetable by construction). --request adds a school from a request file (such as
+// `zarumo-cli request` writes). --old skips the place-all run (the search as it was: fewest
+// unplaced, then the whole model); --share, --lin, --searches (CP-SAT's subsolver names, "auto"
+// for its own choice), --tt (team teaching minimised in it too) and --no-completeness
+// change the place-all run. --write saves the requests and final responses.
+//
+// Figures that chose the library's search (TSearchPlan defaults), 2 workers, seeds 1..3,
+// "first complete / final" in seconds, machine shared with other builds (load 3..7 on 2 cores):
+//   see the table at the end of this file.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,13 +23,17 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TimetableVerifier.h"
 #include "solver/CpProtoCodec.h"
 #include "solver/SolverInterface.h"
 #include "solver/SolverModel.h"
+#include "solver/SolverParameters.h"
 #include "solver/SolverRequest.h"
+#include "solver/SolverResponse.h"
+#include "solver/SolverSearch.h"
 #include "solver_request_generator.h"
 
 namespace {
@@ -33,147 +46,241 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 struct TOptions {
-  std::vector<int> classesPerGrade = {4, 12};
-  std::vector<double> ladder = {2, 5, 10, 30, 60};
-  bool full = false;
+  std::vector<std::string> schools = {"12", "36", "12t80", "12t95", "36t80", "36t95"};
+  bool schoolsGiven = false;
+  std::vector<std::string> requestFiles;
+  std::vector<int> seeds = {1, 2, 3};
+  double limit = 60;
+  zarumo::solver::TSearchPlan plan;
   std::string writeDir;
+  std::vector<double> stopAfter;  // seconds; stop bench instead of the search figures
 };
 
-void ReportModelBuilding(const json& request, const std::string& modelFile) {
-  constexpr int kRuns = 7;
-  std::vector<double> readMs, buildMs, encodeMs;
-  size_t variables = 0, constraints = 0, bytes = 0, tasks = 0, options = 0;
-  for (int i = 0; i < kRuns; ++i) {
-    auto start = Clock::now();
-    const auto r = zarumo::solver::ReadSolverRequest(request);
-    readMs.push_back(MillisecondsSince(start));
-    start = Clock::now();
-    const auto model = zarumo::solver::BuildSolverModel(r);
-    buildMs.push_back(MillisecondsSince(start));
-    start = Clock::now();
-    bytes = zarumo::sat::EncodeCpModel(model.builder.Proto()).size();
-    encodeMs.push_back(MillisecondsSince(start));
-    variables = model.builder.Proto().variables.size();
-    constraints = model.builder.Proto().constraints.size();
-    tasks = model.tasks.size();
-    options = static_cast<size_t>(model.TotalPlacementOptions());
-    if (i == 0 && !modelFile.empty())
-      std::ofstream(modelFile, std::ios::binary)
-          << zarumo::sat::EncodeCpModel(model.builder.Proto());
-  }
-  const auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
+void ReportModel(const json& request) {
+  const auto start = Clock::now();
+  const auto model = zarumo::solver::BuildSolverModel(zarumo::solver::ReadSolverRequest(request));
+  const double ms = MillisecondsSince(start);
   std::printf(
-      "  model: %zu tasks, %zu placement options, %zu variables, %zu constraints, "
-      "%.1f MB encoded\n",
-      tasks, options, variables, constraints, bytes / 1e6);
-  std::printf(
-      "  model building (median of %d): read %.1f ms + build %.1f ms = %.1f ms; "
-      "encoding %.1f ms\n",
-      kRuns, median(readMs), median(buildMs), median(readMs) + median(buildMs), median(encodeMs));
+      "  model: %zu tasks, %d placement options, %zu variables, %zu constraints, %zu full "
+      "cells%s; read and built in %.1f ms\n",
+      model.tasks.size(), model.TotalPlacementOptions(), model.builder.Proto().variables.size(),
+      model.builder.Proto().constraints.size(), model.completeness.fullCells.size(),
+      model.completeness.impossible ? ", proved incomplete" : "", ms);
 }
 
-json SolveOnce(json request, double seconds) {
-  request["maxTimeSeconds"] = seconds;
+struct TRunFigures {
+  double firstComplete = -1;  // seconds; -1 none
+  double final = 0;
+  json response;
+};
+
+// One solve as the library runs it, with the search's log.
+TRunFigures SolveLogged(json request, int seed, double limit,
+                        const zarumo::solver::TSearchPlan& plan, int workers = 2) {
+  request["maxTimeSeconds"] = limit;
+  request["numSearchWorkers"] = workers;
+  request["randomSeed"] = seed;
+  const auto start = Clock::now();
+  const auto r = zarumo::solver::ReadSolverRequest(request);
+  const auto model = zarumo::solver::BuildSolverModel(r);
+  const auto params = zarumo::solver::SolveParameters(r);
+  zarumo::solver::TSearchLog log;
+  const auto solved = zarumo::solver::SolveInPhases(model, params, nullptr, plan, &log);
+  TRunFigures figures;
+  figures.response = zarumo::solver::BuildSolverResponse(r, model, solved, *params.num_workers);
+  figures.final = MillisecondsSince(start) / 1000;
+  if (log.firstCompleteSeconds >= 0)
+    figures.firstComplete = figures.final - solved.wall_time + log.firstCompleteSeconds;
+  std::string runs;
+  for (const auto& run : log.runs)
+    runs += " " + run.name + ":" + zarumo::sat::CpSolverStatusName(run.status) + "@" +
+            std::to_string(run.seconds).substr(0, 5);
+  figures.response["benchRuns"] = runs;
+  return figures;
+}
+
+// Through the C interface with a stop token requested after `after` seconds: how long the call
+// takes from the stop to its return, and what it returns.
+void RunStopped(const std::string& label, json request, double after, double limit) {
+  request["maxTimeSeconds"] = limit;
   request["numSearchWorkers"] = 2;
   request["randomSeed"] = 1;
+  ZarumoStopToken* token = ZarumoStopTokenCreate();
+  Clock::time_point stoppedAt;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(after));
+    stoppedAt = Clock::now();
+    ZarumoStopTokenRequest(token);
+  });
   char* response = nullptr;
   char* error = nullptr;
-  const int code = ZarumoSolveJson(request.dump().c_str(), &response, &error);
-  json result = code == 0 ? json::parse(response) : json{{"error", error ? error : "?"}};
+  const int code = ZarumoSolveJsonCancellable(request.dump().c_str(), token, &response, &error);
+  const Clock::time_point returnedAt = Clock::now();
+  stopper.join();
+  const double delay = std::chrono::duration<double, std::milli>(returnedAt - stoppedAt).count();
+  if (code != 0) {
+    std::printf("  %-8s stop at %5.1f s: error %d %s\n", label.c_str(), after, code,
+                error ? error : "");
+  } else {
+    const json r = json::parse(response);
+    const auto violations = zarumo::solver::testing::VerifyTimetable(request, r);
+    std::printf("  %-8s stop at %5.1f s: returned %7.1f ms later, %-8s unscheduled %4d, %s\n",
+                label.c_str(), after, delay, r["cpStatus"].get<std::string>().c_str(),
+                r["unscheduledCount"].get<int>(),
+                violations.empty() ? "verifier ok" : "verifier FAILED");
+  }
   ZarumoSolverFree(response);
   ZarumoSolverFree(error);
-  return result;
+  ZarumoStopTokenFree(token);
 }
 
-void RunLadder(const json& request, const TOptions& options, const std::string& label) {
-  std::printf("  %8s %10s %12s %8s %16s %16s %9s %9s\n", "limit s", "status", "unscheduled",
-              "placed", "objective", "best bound", "wall s", "verifier");
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void RunSchool(const std::string& label, const json& request, const TOptions& options) {
+  std::printf("\n%s: %zu teachers, %zu requirements, %zu linked, %zu team-teaching\n",
+              label.c_str(), request.value("teachers", json::array()).size(),
+              request.value("requirements", json::array()).size(),
+              request.value("linkedRequirements", json::array()).size(),
+              request.value("ttRequirements", json::array()).size());
+  ReportModel(request);
+  std::printf("  %5s %9s %8s %10s %6s %14s %14s %8s  %s\n", "seed", "complete", "final", "status",
+              "unsch", "objective", "best bound", "verifier", "runs");
+  std::vector<double> firsts, finals;
+  int incomplete = 0;
   json last;
-  bool reached = false;
-  for (double limit : options.ladder) {
-    const auto start = Clock::now();
-    last = SolveOnce(request, limit);
-    const double elapsed = MillisecondsSince(start) / 1000;
-    if (last.contains("error")) {
-      std::printf("  %8g error: %s\n", limit, last["error"].get<std::string>().c_str());
-      return;
-    }
-    const auto violations = zarumo::solver::testing::VerifyTimetable(request, last);
-    const int unscheduled = last["unscheduledCount"];
-    std::printf("  %8g %10s %12d %4d/%-4d %16.0f %16.0f %9.2f %9s\n", limit,
-                last["cpStatus"].get<std::string>().c_str(), unscheduled,
-                last["placedCount"].get<int>(), last["requiredCount"].get<int>(),
-                last["objectiveValue"].get<double>(), last["bestBound"].get<double>(), elapsed,
-                violations.empty() ? "ok" : std::to_string(violations.size()).c_str());
+  for (int seed : options.seeds) {
+    const TRunFigures f = SolveLogged(request, seed, options.limit, options.plan);
+    last = f.response;
+    const auto violations = zarumo::solver::testing::VerifyTimetable(request, f.response);
+    std::printf("  %5d %9s %8.2f %10s %6d %14.0f %14.0f %8s %s\n", seed,
+                f.firstComplete < 0 ? "-" : std::to_string(f.firstComplete).substr(0, 6).c_str(),
+                f.final, f.response["cpStatus"].get<std::string>().c_str(),
+                f.response["unscheduledCount"].get<int>(),
+                f.response["objectiveValue"].get<double>(), f.response["bestBound"].get<double>(),
+                violations.empty() ? "ok" : std::to_string(violations.size()).c_str(),
+                f.response["benchRuns"].get<std::string>().c_str());
     for (size_t i = 0; i < violations.size() && i < 5; ++i)
       std::printf("      %s\n", violations[i].c_str());
-    if (unscheduled == 0 && !reached) {
-      reached = true;
-      std::printf("  -> everything placed at the %g s limit\n", limit);
-      if (!options.full) break;
-    }
+    if (f.firstComplete < 0)
+      ++incomplete;
+    else
+      firsts.push_back(f.firstComplete);
+    finals.push_back(f.final);
   }
-  if (!reached) std::printf("  -> not everything placed within the ladder\n");
-  if (!options.writeDir.empty())
+  std::printf("  => first complete: median %.2f s, worst %s; final: median %.2f s, worst %.2f s\n",
+              Median(firsts),
+              incomplete ? ("none in " + std::to_string(incomplete) + " seed(s)").c_str()
+                         : (std::to_string(*std::max_element(firsts.begin(), firsts.end()))
+                                .substr(0, 6) + " s").c_str(),
+              Median(finals), *std::max_element(finals.begin(), finals.end()));
+  if (!options.writeDir.empty()) {
+    std::ofstream(options.writeDir + "/" + label + "_request.json") << request.dump();
     std::ofstream(options.writeDir + "/" + label + "_response.json") << last.dump();
+    const auto model =
+        zarumo::solver::BuildSolverModel(zarumo::solver::ReadSolverRequest(request));
+    std::ofstream(options.writeDir + "/" + label + "_placeall.pb", std::ios::binary)
+        << zarumo::sat::EncodeCpModel(zarumo::solver::PlaceAllModel(model, options.plan));
+  }
+}
+
+// "12" / "36", optionally with "t80" or "t95".
+json SchoolRequest(const std::string& name) {
+  const int perGrade = name.starts_with("36") ? 12 : 4;
+  json request = zarumo::bench::GenerateSolverRequest({3, perGrade});
+  if (name.size() <= 2) return request;
+  const double share = std::stod(name.substr(3)) / 100;
+  // The complete timetable the tightening keeps open; one worker makes it the same every time.
+  const TRunFigures base = SolveLogged(request, 1, 60, {}, 1);
+  if (base.response["unscheduledCount"].get<int>() != 0)
+    std::printf("(warning: the base timetable of %s is not complete)\n", name.c_str());
+  return zarumo::bench::TightenSolverRequest(request, base.response, share, 1);
+}
+
+template <typename T, typename Parse>
+std::vector<T> List(const std::string& text, Parse parse) {
+  std::vector<T> items;
+  std::stringstream list(text);
+  for (std::string item; std::getline(list, item, ',');) items.push_back(parse(item));
+  return items;
 }
 
 bool ParseArguments(int argc, char** argv, TOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--full") {
-      options.full = true;
-    } else if (arg == "--classes" && hasValue) {
-      const std::string v = argv[++i];
-      if (v == "12")
-        options.classesPerGrade = {4};
-      else if (v == "36")
-        options.classesPerGrade = {12};
-      else if (v != "all")
-        return false;
-    } else if (arg == "--ladder" && hasValue) {
-      options.ladder.clear();
-      std::stringstream list(argv[++i]);
-      for (std::string item; std::getline(list, item, ',');)
-        options.ladder.push_back(std::stod(item));
+    if (arg == "--old") {
+      options.plan.placeAllShare = 0;
+    } else if (arg == "--tt") {
+      options.plan.placeAllTeamTeaching = true;
+    } else if (arg == "--no-completeness") {
+      options.plan.placeAllCompleteness = false;
+    } else if (arg == "--schools" && hasValue) {
+      options.schools = List<std::string>(argv[++i], [](const std::string& s) { return s; });
+      options.schoolsGiven = true;
+    } else if (arg == "--request" && hasValue) {
+      options.requestFiles.push_back(argv[++i]);
+    } else if (arg == "--seeds" && hasValue) {
+      options.seeds = List<int>(argv[++i], [](const std::string& s) { return std::stoi(s); });
+    } else if (arg == "--limit" && hasValue) {
+      options.limit = std::stod(argv[++i]);
+    } else if (arg == "--share" && hasValue) {
+      options.plan.placeAllShare = std::stod(argv[++i]);
+    } else if (arg == "--searches" && hasValue) {
+      options.plan.placeAllSearches =
+          List<std::string>(argv[++i], [](const std::string& s) { return s; });
+      if (options.plan.placeAllSearches == std::vector<std::string>{"auto"})
+        options.plan.placeAllSearches.clear();
+    } else if (arg == "--lin" && hasValue) {
+      options.plan.placeAllLinearization = std::stoi(argv[++i]);
+    } else if (arg == "--stop-after" && hasValue) {
+      options.stopAfter = List<double>(argv[++i], [](const std::string& s) { return std::stod(s); });
     } else if (arg == "--write" && hasValue) {
       options.writeDir = argv[++i];
     } else {
       return false;
     }
   }
-  return !options.ladder.empty();
+  if (!options.requestFiles.empty() && !options.schoolsGiven) options.schools.clear();
+  return !options.seeds.empty();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   TOptions options;
-  if (!ParseArguments(argc, argv, options)) {
-    std::cerr << "usage: bench_solver [--classes 12|36|all] [--ladder 2,5,10,30,60] [--full] "
-                 "[--write DIR]\n";
+  try {
+    if (!ParseArguments(argc, argv, options)) throw std::invalid_argument("arguments");
+  } catch (const std::exception&) {
+    std::cerr << "usage: bench_solver [--schools 12,36,12t80,12t95,36t80,36t95] [--request FILE]"
+                 " [--seeds 1,2,3] [--limit S] [--old] [--share X] [--lin N] [--searches A,B|auto] [--tt] "
+                 "[--no-completeness] [--write DIR] [--stop-after S,...]\n";
     return 64;
   }
-  std::printf("solver %s, 2 workers, seed 1\n", ZarumoSolverVersion());
-  for (int perGrade : options.classesPerGrade) {
-    const json request = zarumo::bench::GenerateSolverRequest({3, perGrade});
-    const std::string label = std::to_string(3 * perGrade) + "_classes";
-    std::printf(
-        "\n%d-class school: %zu teachers, %zu requirements, %zu linked, %zu team-teaching, "
-        "%zu bytes of request\n",
-        3 * perGrade, request["teachers"].size(), request["requirements"].size(),
-        request["linkedRequirements"].size(), request["ttRequirements"].size(),
-        request.dump().size());
-    if (!options.writeDir.empty())
-      std::ofstream(options.writeDir + "/" + label + "_request.json") << request.dump();
-    ReportModelBuilding(request, options.writeDir.empty()
-                                     ? std::string()
-                                     : options.writeDir + "/" + label + "_model.pb");
-    RunLadder(request, options, label);
+  std::printf("solver %s, 2 workers, limit %g s, place-all share %g, linearization %d%s\n",
+              ZarumoSolverVersion(), options.limit, options.plan.placeAllShare,
+              options.plan.placeAllLinearization,
+              options.plan.placeAllCompleteness ? "" : ", no completeness rules");
+  if (!options.stopAfter.empty()) {
+    std::printf("\nstop through the token (limit %g s): time from the stop to the response\n",
+                options.limit);
+    for (const auto& name : options.schools) {
+      const json request = SchoolRequest(name);
+      for (double after : options.stopAfter) RunStopped(name, request, after, options.limit);
+    }
+    for (const auto& file : options.requestFiles) {
+      std::ifstream in(file);
+      const json request = json::parse(in);
+      for (double after : options.stopAfter) RunStopped(file, request, after, options.limit);
+    }
+    return 0;
+  }
+  for (const auto& name : options.schools) RunSchool(name, SchoolRequest(name), options);
+  for (const auto& file : options.requestFiles) {
+    std::ifstream in(file);
+    RunSchool(file, json::parse(in), options);
   }
   return 0;
 }

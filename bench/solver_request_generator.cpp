@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,60 @@ json GenerateSolverRequest(const TSolverSchoolShape& shape) {
   r["randomSeed"] = 0;
   r["maxTimeSeconds"] = 240;
   return r;
+}
+
+}  // namespace zarumo::bench
+
+namespace zarumo::bench {
+
+json TightenSolverRequest(json request, const json& solved, double share, unsigned seed) {
+  constexpr int kPositions = 36;
+  const auto position = [](const std::string& slotId) {  // "d<day>p<period>"
+    return (slotId[1] - '1') * 6 + (slotId[3] - '1');
+  };
+  std::map<std::string, std::string> nameToId;
+  for (const auto& t : request["teachers"]) nameToId[t["name"]] = t["id"];
+
+  // Each teacher's cells that must stay open: lessons of the timetable, fixed and linked ones.
+  std::map<std::string, std::vector<bool>> taken;
+  for (const auto& t : request["teachers"]) taken[t["id"]].assign(kPositions, false);
+  const auto take = [&](const std::string& teacher, int p) {
+    if (taken.contains(teacher)) taken[teacher][static_cast<size_t>(p)] = true;
+  };
+  for (const char* list : {"assignments", "ttAssignments"})
+    for (const auto& a : solved[list]) take(a["teacherId"], position(a["timeSlotId"]));
+  for (const auto& a : request["initialAssignments"])
+    take(a["teacherId"], position(a["timeSlotId"]));
+  for (const auto& l : request["linkedRequirements"])
+    if (l["linkedPositionPattern"].is_string()) {
+      const std::string pattern = l["linkedPositionPattern"];
+      for (size_t p = 0; p < pattern.size() && p < kPositions; ++p)
+        if (pattern[p] == 'K' || pattern[p] == '&')
+          for (const auto& t : l["teacherIds"]) take(t, static_cast<int>(p));
+    }
+
+  // The existing patterns, by teacher id.
+  std::map<std::string, std::string> patterns;
+  for (const auto& [key, pattern] : request["teacherForbiddenPatterns"].items())
+    patterns[nameToId.contains(key) ? nameToId[key] : key] = pattern.get<std::string>();
+  std::mt19937 random(seed);
+  json tightened = json::object();
+  for (auto& [teacher, cells] : taken) {
+    std::string pattern = patterns[teacher];
+    pattern.resize(kPositions, '.');
+    std::vector<int> open;
+    for (int p = 0; p < kPositions; ++p)
+      if (request["fillablePattern"][static_cast<size_t>(p)].get<bool>() && !(p / 6 == 5 && p % 6 >= 4) &&
+          pattern[static_cast<size_t>(p)] != 'X' && !cells[static_cast<size_t>(p)])
+        open.push_back(p);
+    std::shuffle(open.begin(), open.end(), random);
+    const auto forbid = static_cast<size_t>(share * static_cast<double>(open.size()) + 0.5);
+    for (size_t i = 0; i < forbid && i < open.size(); ++i)
+      pattern[static_cast<size_t>(open[i])] = 'X';
+    tightened[teacher] = pattern;
+  }
+  request["teacherForbiddenPatterns"] = tightened;
+  return request;
 }
 
 }  // namespace zarumo::bench

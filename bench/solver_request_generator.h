@@ -18,3 +18,14 @@ struct TSolverSchoolShape {
 nlohmann::json GenerateSolverRequest(const TSolverSchoolShape& shape);
 
 }  // namespace zarumo::bench
+
+namespace zarumo::bench {
+
+// The request with a share (0..1) of every teacher's free periods forbidden, chosen at random by
+// seed. Free periods are the fillable ones in which the teacher has no lesson in the complete
+// timetable `solved` (a solver response for the request) and no fixed or linked lesson: that
+// timetable stays valid, so the tighter school still has a complete timetable.
+nlohmann::json TightenSolverRequest(nlohmann::json request, const nlohmann::json& solved,
+                                    double share, unsigned seed);
+
+}  // namespace zarumo::bench

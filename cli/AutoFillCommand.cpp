@@ -8,16 +8,21 @@
 // Exit codes: 0 everything placed; 3 the solver answered but lessons stay unplaced; 4 no usable
 // answer (library missing, solver error, unreadable response: nothing is saved); 1 unreadable
 // file, failed save or report not written; 2 bad arguments.
+//
+// Ctrl+C during the solve stops it: the best timetable found so far is merged and saved as after a
+// normal run (exit code as above). A second Ctrl+C ends at once with nothing saved (exit 130).
 
 #include <unistd.h>
 
 #include "cli/CliCommand.h"
 #include "cli/CliDataFiles.h"
 #include "cli/CliReport.h"
+#include "cli/InterruptStop.h"
 #include "core/DataFile.h"
 #include "core/SchoolData.h"
 #include "core/UserDialogs.h"
 #include "placement/AutoFillEngine.h"
+#include "solverbridge/SolveStop.h"
 #include "solverbridge/SolverRunRecord.h"
 #include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillCommand.h"
@@ -146,7 +151,20 @@ int RunAutoFill(TCliContext& context, const QStringList& arguments) {
       // The process ends right after the run; a background writer could be cut short.
       false};
 
-  const TAutoFillResult result = AutoFillAll(model, services);
+  TSolveStop stop;
+  services.Stop = &stop;
+  TAutoFillResult result;
+  {
+    const TInterruptStop interrupt(stop);
+    context.Err << QStringLiteral("自動コマ埋めを実行中です（Ctrl+C で中断し、それまでの最良の結果を保存します）")
+                << Qt::endl;
+    result = AutoFillAll(model, services);
+    if (interrupt.Interrupted())
+      context.Err << (stop.StopReachesSolver()
+                          ? QStringLiteral("中断しました: それまでの最良の結果を反映します")
+                          : QStringLiteral("中断を受け付けましたが、このソルバーは途中で止められません"))
+                  << Qt::endl;
+  }
   const QStringList definitions = ProgramSubjectDefinitions();
   if (view.PostRun) TakeRunSnapshot(model, engine, *view.PostRun, definitions);
   const auto writeReport = [&] {

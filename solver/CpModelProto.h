@@ -63,8 +63,10 @@ struct SatParameters {
   std::optional<bool> log_search_progress;
   std::optional<bool> cp_model_presolve;
   std::optional<int32_t> linearization_level;
+  std::optional<bool> catch_sigint_signal;
   std::optional<bool> repair_hint;
   std::optional<int32_t> num_workers;
+  std::vector<std::string> subsolvers;  // the searches of the workers, by CP-SAT's names
 };
 
 enum class CpSolverStatus {

@@ -31,7 +31,9 @@ constexpr int kVars = 1, kOffset = 2, kCoeffs = 4;
 }
 namespace params_field {
 constexpr int kRandomSeed = 31, kMaxTimeInSeconds = 36, kLogSearchProgress = 41,
-              kCpModelPresolve = 86, kLinearizationLevel = 90, kRepairHint = 167, kNumWorkers = 206;
+              kCpModelPresolve = 86, kLinearizationLevel = 90, kCatchSigintSignal = 135,
+              kRepairHint = 167, kNumWorkers = 206,
+              kSubsolvers = 207;
 }
 namespace response_field {
 constexpr int kStatus = 1, kSolution = 2, kObjectiveValue = 3, kBestObjectiveBound = 4,
@@ -256,9 +258,12 @@ std::string EncodeSatParameters(const SatParameters& params) {
   if (params.linearization_level)
     w.VarintField(params_field::kLinearizationLevel,
                   static_cast<uint64_t>(int64_t{*params.linearization_level}));
+  if (params.catch_sigint_signal)
+    w.VarintField(params_field::kCatchSigintSignal, *params.catch_sigint_signal ? 1 : 0);
   if (params.repair_hint) w.VarintField(params_field::kRepairHint, *params.repair_hint ? 1 : 0);
   if (params.num_workers)
     w.VarintField(params_field::kNumWorkers, static_cast<uint64_t>(int64_t{*params.num_workers}));
+  for (const std::string& name : params.subsolvers) w.BytesField(params_field::kSubsolvers, name);
   return w.Bytes();
 }
 

@@ -11,20 +11,28 @@
 // Exported by libortools.so.9 (ortools/sat/c_api/cp_solver_c.h). The response buffer comes from
 // malloc and belongs to the caller. Bytes it cannot parse abort the process, hence the exact
 // encoder.
-extern "C" void SolveCpModelWithParameters(const void* creq, int creq_len, const void* cparams,
-                                           int cparams_len, void** cres, int* cres_len);
+extern "C" void SolveCpInterruptible(void* cenv, const void* creq, int creq_len,
+                                     const void* cparams, int cparams_len, void** cres,
+                                     int* cres_len);
 
 namespace zarumo::sat {
 
-CpSolverResponse SolveWithParameters(const CpModelProto& model, const SatParameters& params) {
+CpSolverResponse SolveWithParameters(const CpModelProto& model, const SatParameters& params,
+                                     TStopToken* stop) {
   const std::string modelBytes = EncodeCpModel(model);
-  const std::string paramBytes = EncodeSatParameters(params);
+  // CP-SAT would otherwise put its own SIGINT handler in place of the host program's for the
+  // duration of the run (and throw from it): a library leaves signals to its host.
+  SatParameters runParams = params;
+  runParams.catch_sigint_signal = false;
+  const std::string paramBytes = EncodeSatParameters(runParams);
   if (modelBytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
     throw std::length_error("CP-SAT model exceeds 2 GiB");
 
+  const TStoppableRun run(stop);
+  if (!run.Started()) return CpSolverResponse{};
   void* responseBytes = nullptr;
   int responseLength = 0;
-  SolveCpModelWithParameters(modelBytes.data(), static_cast<int>(modelBytes.size()),
+  SolveCpInterruptible(run.Environment(), modelBytes.data(), static_cast<int>(modelBytes.size()),
                              paramBytes.data(), static_cast<int>(paramBytes.size()), &responseBytes,
                              &responseLength);
   const std::unique_ptr<void, decltype(&std::free)> owned(responseBytes, &std::free);

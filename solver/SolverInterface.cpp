@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "solver/SolverJson.h"
@@ -40,11 +41,8 @@ std::string Serialise(const zarumo::solver::Json& response) {
   return response.dump(-1, ' ', false, zarumo::solver::Json::error_handler_t::replace);
 }
 
-}  // namespace
-
-extern "C" {
-
-int32_t ZarumoSolveJson(const char* requestJson, char** responseJson, char** errorMessage) {
+int32_t Solve(const char* requestJson, zarumo::sat::TStopToken* stop, char** responseJson,
+              char** errorMessage) {
   if (responseJson) *responseJson = nullptr;
   if (errorMessage) *errorMessage = nullptr;
   if (!requestJson || !responseJson)
@@ -52,7 +50,7 @@ int32_t ZarumoSolveJson(const char* requestJson, char** responseJson, char** err
   // The one exception barrier: nothing thrown below leaves the library.
   try {
     const auto request = zarumo::solver::Json::parse(requestJson);
-    const std::string text = Serialise(zarumo::solver::SolveTimetableRequest(request));
+    const std::string text = Serialise(zarumo::solver::SolveTimetableRequest(request, stop));
     char* copy = CopyText(text);
     if (!copy) return Fail(TReturnCode::kOutOfMemory, "out of memory", errorMessage);
     *responseJson = copy;
@@ -62,6 +60,39 @@ int32_t ZarumoSolveJson(const char* requestJson, char** responseJson, char** err
   } catch (...) {
     return Fail(TReturnCode::kUnknownException, "unknown error", errorMessage);
   }
+}
+
+}  // namespace
+
+struct ZarumoStopToken {
+  zarumo::sat::TStopToken token;
+};
+
+extern "C" {
+
+int32_t ZarumoSolveJson(const char* requestJson, char** responseJson, char** errorMessage) {
+  return Solve(requestJson, nullptr, responseJson, errorMessage);
+}
+
+int32_t ZarumoSolveJsonCancellable(const char* requestJson, ZarumoStopToken* stopToken,
+                                   char** responseJson, char** errorMessage) {
+  return Solve(requestJson, stopToken ? &stopToken->token : nullptr, responseJson, errorMessage);
+}
+
+ZarumoStopToken* ZarumoStopTokenCreate(void) {
+  return new (std::nothrow) ZarumoStopToken;
+}
+
+void ZarumoStopTokenRequest(ZarumoStopToken* stopToken) {
+  if (!stopToken) return;
+  try {
+    stopToken->token.Request();
+  } catch (...) {  // a failed lock: the solve then simply runs to its limit
+  }
+}
+
+void ZarumoStopTokenFree(ZarumoStopToken* stopToken) {
+  delete stopToken;
 }
 
 void ZarumoSolverFree(void* p) {

@@ -123,6 +123,7 @@ TSolverModel BuildSolverModel(const TSolverRequest& request) {
   AddTeamTeaching(c);  // before the teacher clash rule, which covers the TT flags too
   AddTeacherClash(c);
   AddOneSecondTeacherPerLesson(c);
+  CollectCompleteness(c);
 
   AddMorningFree(c);
   AddSparseFree(c);

@@ -31,11 +31,21 @@ struct TTeamTeachingVars {
   sat::IntVar missing;
 };
 
+// What follows from placing every lesson (SolverCompleteness.cpp); the placement search's own.
+struct TCompleteness {
+  // Some lesson has no option, or some class or teacher has more periods than free cells.
+  bool impossible = false;
+  // Cells of classes and teachers whose periods fill all their free cells: each holds exactly
+  // one placement (TT flags included for teachers).
+  std::vector<std::vector<sat::BoolVar>> fullCells;
+};
+
 struct TSolverModel {
   TWeek week;
   std::vector<TLessonTask> tasks;
   std::vector<TTeamTeachingVars> teamTeaching;
   TSolverCounters counters;
+  TCompleteness completeness;
   sat::CpModelBuilder builder;
 
   int TotalPlacementOptions() const;

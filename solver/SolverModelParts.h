@@ -86,6 +86,9 @@ void AddTeamTeaching(TModelContext& c);
 void AddTeacherClash(TModelContext& c);
 void AddOneSecondTeacherPerLesson(TModelContext& c);
 
+// After the hard rules (SolverCompleteness.cpp).
+void CollectCompleteness(TModelContext& c);
+
 // Preferences (SolverPreferences.cpp).
 void AddMorningFree(TModelContext& c);
 void AddSparseFree(TModelContext& c);

@@ -141,11 +141,11 @@ Json BuildSolverResponse(const TSolverRequest& request, const TSolverModel& mode
   return response;
 }
 
-Json SolveTimetableRequest(const Json& request) {
+Json SolveTimetableRequest(const Json& request, sat::TStopToken* stop) {
   const TSolverRequest r = ReadSolverRequest(request);
   const TSolverModel model = BuildSolverModel(r);
   const sat::SatParameters params = SolveParameters(r);
-  const sat::CpSolverResponse solved = SolvePlacementFirst(model, params);
+  const sat::CpSolverResponse solved = SolveInPhases(model, params, stop);
   return BuildSolverResponse(r, model, solved, *params.num_workers);
 }
 

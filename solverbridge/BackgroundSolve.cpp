@@ -38,15 +38,15 @@ struct TSolveRun {
 TZarumoSolverResult SolveInBackground(TSolverLibrary& library, const QString& dllPath,
                                       const QString& requestJson,
                                       const std::function<void()>& onWaitStep,
-                                      std::chrono::milliseconds waitStep) {
+                                      TSolveStop* stop, std::chrono::milliseconds waitStep) {
   auto run = std::make_shared<TSolveRun>();
   // A deep copy: the worker shares no text with the caller's lists.
   run->SolveReqCopy = QString(requestJson.constData(), requestJson.size());
   const QString path(dllPath.constData(), dllPath.size());
-  std::thread([run, &library, path] {
+  std::thread([run, &library, path, stop] {
     TZarumoSolverResult local;
     try {
-      local = library.CallSolver(path, run->SolveReqCopy);
+      local = library.CallSolver(path, run->SolveReqCopy, stop);
     } catch (const std::exception& e) {
       local.ErrorMessage = QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -57,6 +57,12 @@ bool TSolverLibrary::LoadSolverLibrary(const QString& path, QString& error) {
     UnloadSolverLibrary();
     return false;
   }
+  FSolveJsonCancellable =
+      reinterpret_cast<TSolveJsonCancellable>(FLibrary.resolve("ZarumoSolveJsonCancellable"));
+  FStopTokenCreate = reinterpret_cast<TStopTokenCreate>(FLibrary.resolve("ZarumoStopTokenCreate"));
+  FStopTokenRequest = reinterpret_cast<TStopTokenCall>(FLibrary.resolve("ZarumoStopTokenRequest"));
+  FStopTokenFree = reinterpret_cast<TStopTokenCall>(FLibrary.resolve("ZarumoStopTokenFree"));
+  if (!FStopTokenCreate || !FStopTokenRequest || !FStopTokenFree) FSolveJsonCancellable = nullptr;
   FPath = path;
   return true;
 }
@@ -66,10 +72,28 @@ void TSolverLibrary::UnloadSolverLibrary() {
   FSolveJson = nullptr;
   FSolverFree = nullptr;
   FSolverVersion = nullptr;
+  FSolveJsonCancellable = nullptr;
+  FStopTokenCreate = nullptr;
+  FStopTokenRequest = nullptr;
+  FStopTokenFree = nullptr;
   FPath.clear();
 }
 
-TZarumoSolverResult TSolverLibrary::CallSolver(const QString& path, const QString& requestJson) {
+int TSolverLibrary::Solve(const char* request, TSolveStop* stop, char** response, char** message) {
+  void* token = stop && CanStop() ? FStopTokenCreate() : nullptr;
+  if (!token) return FSolveJson(request, response, message);
+  const auto freeToken = [this](void* t) { FStopTokenFree(t); };
+  const std::unique_ptr<void, decltype(freeToken)> tokenGuard(token, freeToken);
+  stop->Attach([this, token] { FStopTokenRequest(token); });
+  struct TDetach {
+    TSolveStop* Stop;
+    ~TDetach() { Stop->Detach(); }
+  } detach{stop};  // before the token goes
+  return FSolveJsonCancellable(request, token, response, message);
+}
+
+TZarumoSolverResult TSolverLibrary::CallSolver(const QString& path, const QString& requestJson,
+                                               TSolveStop* stop) {
   TZarumoSolverResult result;
   if (!LoadSolverLibrary(path, result.ErrorMessage)) return result;
   result.DllVersion = QString::fromUtf8(FSolverVersion());
@@ -85,7 +109,7 @@ TZarumoSolverResult TSolverLibrary::CallSolver(const QString& path, const QStrin
   const auto release = [this](char* p) {
     if (p) FSolverFree(p);
   };
-  const int code = FSolveJson(request.constData(), &response, &message);
+  const int code = Solve(request.constData(), stop, &response, &message);
   const std::unique_ptr<char, decltype(release)> responseGuard(response, release);
   const std::unique_ptr<char, decltype(release)> messageGuard(message, release);
 

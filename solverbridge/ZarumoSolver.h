@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/PathRules.h"
+#include "solverbridge/SolveStop.h"
 #include "solverbridge/ZarumoSolverTypes.h"
 
 class TZrmSettings;
@@ -35,18 +36,34 @@ class TSolverLibrary {
   bool IsLoaded() const { return FSolveJson != nullptr; }
   QString LoadedPath() const { return FPath; }
 
+  // The loaded library has the stoppable call (ZarumoSolveJsonCancellable and its token).
+  bool CanStop() const { return FSolveJsonCancellable != nullptr; }
+
   // Loads the library from path if needed and solves one request. Safe to run on a worker thread
-  // while no other call to this object runs.
-  TZarumoSolverResult CallSolver(const QString& path, const QString& requestJson);
+  // while no other call to this object runs. With a stop, RequestStop on it from any thread ends
+  // the search early with the best timetable so far (when the library can stop).
+  TZarumoSolverResult CallSolver(const QString& path, const QString& requestJson,
+                                 TSolveStop* stop = nullptr);
 
  private:
   using TSolveJson = int (*)(const char* requestJson, char** responseJson, char** errorMessage);
   using TSolverFree = void (*)(void* p);
   using TSolverVersion = const char* (*)();
+  using TSolveJsonCancellable = int (*)(const char* requestJson, void* stopToken,
+                                        char** responseJson, char** errorMessage);
+  using TStopTokenCreate = void* (*)();
+  using TStopTokenCall = void (*)(void* stopToken);
+
+  int Solve(const char* request, TSolveStop* stop, char** response, char** message);
 
   QLibrary FLibrary;
   TSolveJson FSolveJson = nullptr;
   TSolverFree FSolverFree = nullptr;
   TSolverVersion FSolverVersion = nullptr;
+  // Optional: libraries before the stoppable call lack them.
+  TSolveJsonCancellable FSolveJsonCancellable = nullptr;
+  TStopTokenCreate FStopTokenCreate = nullptr;
+  TStopTokenCall FStopTokenRequest = nullptr;
+  TStopTokenCall FStopTokenFree = nullptr;
   QString FPath;
 };

@@ -109,12 +109,11 @@ class TAutoFillRun {
           FStatus.Update(FS.Engine.Now());
           FS.View.ShowStatus(FStatus);
           FS.View.Waiting();
-          PassStopOn();
         },
-        FS.WaitStep);
+        FS.Stop, FS.WaitStep);
     FS.Engine.StopRunTimer();
     FStatus.LeaveBusy();
-    if (FS.Stop && FS.Stop->Discard) {
+    if (FS.Discard && *FS.Discard) {
       Discard();
       return;
     }
@@ -233,12 +232,6 @@ class TAutoFillRun {
     FS.Dialogs.MessageBox(kCaption, FResult.Message, icon, TMsgButtons::Ok);
   }
 
-  // The user's stop reaches the solver once.
-  void PassStopOn() {
-    if (!FS.Stop || !(FS.Stop->Stop || FS.Stop->Discard) || FStopPassed) return;
-    FStopPassed = true;
-  }
-
   // Closing during the run: whatever the solver answered, the timetable stays as it was.
   void Discard() {
     FSnapshot.Restore(FModel);
@@ -270,7 +263,6 @@ class TAutoFillRun {
   TAutoFillResult FResult;
   TTimetableSnapshot FSnapshot;
   bool FSnapshotTaken = false;
-  bool FStopPassed = false;
   qint64 FStartTick = 0;
   int FRenPlaced = 0;
   int FTanPlaced = 0;

@@ -18,6 +18,7 @@
 class IUserDialogs;
 class TAutoFillEngine;
 class TSolverLibrary;
+class TSolveStop;
 class TSolverRunRecord;
 class TWorkScreenModel;
 
@@ -50,13 +51,6 @@ class IAutoFillView {
 
 inline const QString kAutoFillDiscardedMessage = QStringLiteral("自動コマ埋めを中止しました（反映なし）");
 
-// What the user asked of a busy run, set between wait steps (on the thread that runs the
-// command). Stop: the solver ends now and its best timetable so far is merged as an ordinary
-// answer. Discard: the same, but nothing is merged and the timetable stays as before the command.
-struct TAutoFillStop {
-  bool Stop = false;
-  bool Discard = false;
-};
 
 struct TAutoFillServices {
   TAutoFillEngine& Engine;
@@ -68,7 +62,10 @@ struct TAutoFillServices {
   int MaxTimeSeconds = 240;  // SolverMaxTimeSeconds, or a caller's own limit
   QString ProgramDir;        // where the debug files are looked for
   bool DebugFilesInBackground = true;
-  TAutoFillStop* Stop = nullptr;  // none: the run cannot be stopped
+  TSolveStop* Stop = nullptr;  // when given, RequestStop on it ends the search early
+  // When given and true once the solver has answered, nothing is merged (the screen was closed
+  // during the run).
+  const bool* Discard = nullptr;
   // How often the wait wakes up to update the status text and call IAutoFillView::Waiting.
   std::chrono::milliseconds WaitStep = kSolveWaitStep;
 };

@@ -6,6 +6,7 @@
 #include "core/SubjectDefinitions.h"
 #include "core/UserDialogs.h"
 #include "core/ZrmSettings.h"
+#include "solverbridge/SolveStop.h"
 #include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillSession.h"
 #include "workscreen/ConsecutivePage.h"
@@ -248,7 +249,8 @@ void TWorkScreen::CopyReport() {
 TAutoFillResult TWorkScreen::AutoFill(IAutoFillView& view) {
   if (FAutoFillBusy) return {};
   FAutoFillBusy = true;
-  FAutoFillStop = {};
+  FAutoFillStop = std::make_unique<TSolveStop>();
+  FAutoFillDiscard = false;
   const QString programDir = QFileInfo(FSession->ProgramPath).absolutePath();
   TAutoFillServices services{FSession->Engine,
                              FSession->Library,
@@ -258,7 +260,8 @@ TAutoFillResult TWorkScreen::AutoFill(IAutoFillView& view) {
                              SolverDllPath(FSettingsStore, programDir),
                              SolverMaxTimeSeconds(FSettingsStore),
                              programDir};
-  services.Stop = &FAutoFillStop;
+  services.Stop = FAutoFillStop.get();
+  services.Discard = &FAutoFillDiscard;
   // Short steps: the screen handles its events between them.
   services.WaitStep = std::chrono::milliseconds(25);
   FHistory.RecordTentative(FModel, QStringLiteral("自動コマ埋め"));
@@ -280,11 +283,13 @@ TAutoFillResult TWorkScreen::AutoFill(IAutoFillView& view) {
 }
 
 void TWorkScreen::StopAutoFill() {
-  if (FAutoFillBusy) FAutoFillStop.Stop = true;
+  if (FAutoFillBusy) FAutoFillStop->RequestStop();
 }
 
 void TWorkScreen::DiscardAutoFill() {
-  if (FAutoFillBusy) FAutoFillStop.Discard = true;
+  if (!FAutoFillBusy) return;
+  FAutoFillDiscard = true;
+  FAutoFillStop->RequestStop();
 }
 
 void TWorkScreen::AutoFillGridsReloaded() {

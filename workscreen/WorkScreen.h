@@ -18,6 +18,7 @@
 
 class IUserDialogs;
 struct TAutoFillSession;
+class TSolveStop;
 class TZrmSettings;
 class TWorkPage;
 class TForbiddenPage;
@@ -158,5 +159,7 @@ class TWorkScreen {
   TWorkTab FPreviousTab = TWorkTab::Forbidden;
   QString FStatusText;
   bool FAutoFillBusy = false;
-  TAutoFillStop FAutoFillStop;
+  // The running call's stop, made anew for each run; the discard flag is read by the command.
+  std::unique_ptr<TSolveStop> FAutoFillStop;
+  bool FAutoFillDiscard = false;
 };

@@ -78,8 +78,10 @@ json Describe(const SatParameters& p) {
   if (p.log_search_progress) d["log_search_progress"] = *p.log_search_progress;
   if (p.cp_model_presolve) d["cp_model_presolve"] = *p.cp_model_presolve;
   if (p.linearization_level) d["linearization_level"] = *p.linearization_level;
+  if (p.catch_sigint_signal) d["catch_sigint_signal"] = *p.catch_sigint_signal;
   if (p.repair_hint) d["repair_hint"] = *p.repair_hint;
   if (p.num_workers) d["num_workers"] = *p.num_workers;
+  if (!p.subsolvers.empty()) d["subsolvers"] = p.subsolvers;
   return d;
 }
 
@@ -158,8 +160,10 @@ int Encode(const std::string& dir) {
   all.log_search_progress = false;
   all.cp_model_presolve = true;
   all.linearization_level = 2;
+  all.catch_sigint_signal = false;
   all.repair_hint = true;
   all.num_workers = 2;
+  all.subsolvers = {"no_lp", "quick_restart_no_lp"};
   Write(dir + "/params_all.bin", EncodeSatParameters(all));
   Write(dir + "/params_all.json", Describe(all).dump());
   SatParameters some;

@@ -1,19 +1,25 @@
-// Loading zarumo_solver by path and calling it, against stub libraries with the same exports.
+// Loading zarumo_solver by path and calling it, against stub libraries with the same exports and
+// against the real library for stopping a solve.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <chrono>
+#include <nlohmann/json.hpp>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/ZrmSettings.h"
+#include "solver_request_generator.h"
 #include "solverbridge/BackgroundSolve.h"
+#include "solverbridge/SolveStop.h"
 #include "solverbridge/ZarumoSolver.h"
 
 namespace {
 
 const QString kStub = QStringLiteral(ZARUMO_STUB_LIBRARY);
 const QString kStubWithoutVersion = QStringLiteral(ZARUMO_STUB_NOVERSION_LIBRARY);
+const QString kSolverLibrary = QStringLiteral(ZARUMO_SOLVER_LIBRARY);
 
 class SolverBinding : public ::testing::Test {
  protected:
@@ -120,4 +126,38 @@ TEST_F(SolverBinding, BackgroundSolveReportsEveryWaitStep) {
   // One second of work in 400 ms steps.
   EXPECT_GE(steps, 2);
   EXPECT_LE(steps, 3);
+}
+
+TEST_F(SolverBinding, StopFromTheWaitingThreadEndsARealSolveEarly) {
+  // The generated 36-class school with a limit no test waits for: the preferences keep the
+  // search busy long after the first timetable.
+  nlohmann::json request = zarumo::bench::GenerateSolverRequest({3, 12});
+  request.update({{"maxTimeSeconds", 600}, {"numSearchWorkers", 2}});
+  TSolveStop stop;
+  int steps = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const TZarumoSolverResult r = SolveInBackground(
+      FLibrary, kSolverLibrary, QString::fromStdString(request.dump()),
+      [&] {
+        if (++steps == 5) stop.RequestStop();  // two seconds in, as the stop button would
+      },
+      &stop);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(r.Ok) << r.ErrorMessage.toStdString();
+  EXPECT_TRUE(FLibrary.CanStop());
+  EXPECT_TRUE(stop.StopReachesSolver());
+  EXPECT_LT(seconds, 120);
+  const auto response = nlohmann::json::parse(r.ResponseJson.toStdString());
+  EXPECT_EQ(response["placedCount"].get<int>() + response["unscheduledCount"].get<int>(),
+            response["requiredCount"].get<int>());
+}
+
+TEST_F(SolverBinding, LibraryWithoutTheStoppableCallRunsToItsEnd) {
+  TSolveStop stop;
+  stop.RequestStop();
+  const TZarumoSolverResult r = FLibrary.CallSolver(kStub, u"{\"stub\":\"count\"}"_qs, &stop);
+  EXPECT_TRUE(r.Ok);
+  EXPECT_FALSE(FLibrary.CanStop());
+  EXPECT_FALSE(stop.StopReachesSolver());
 }

@@ -10,6 +10,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "bench/SampleSchoolGenerator.h"
 #include "WorkScreenFixtures.h"
 #include "core/DataFile.h"
 #include "core/ZrmSettings.h"
@@ -200,4 +206,65 @@ TEST_F(CliAutoFill, BadArgumentsAndMissingFiles) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Run(c.Arguments).ExitCode, c.ExitCode) << c.Arguments.join(u' ').toStdString();
+}
+
+namespace {
+
+// zarumo-cli autofill on the generated 36-class school with a long limit, interrupted by
+// `interrupts` SIGINTs once its solve runs (the first two seconds in).
+struct TInterruptedRun {
+  int ExitCode = -1;
+  QString Err;
+  qint64 Milliseconds = 0;
+};
+
+}  // namespace
+
+class CliAutoFillInterrupt : public CliAutoFill {
+ protected:
+  TInterruptedRun RunInterrupted(const QString& file, const QString& out, int interrupts) {
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(kCli, {u"--settings"_qs, SettingsFile(), u"autofill"_qs, file, u"-o"_qs, out,
+                         u"--time-limit"_qs, u"600"_qs});
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    while (!err.contains("Ctrl+C") && process.waitForReadyRead(30000))
+      err += process.readAllStandardError();
+    EXPECT_TRUE(err.contains("Ctrl+C")) << err.toStdString();
+    QThread::msleep(2000);
+    // A second Ctrl+C follows the first closely, while the stopped solve is still being merged.
+    for (int i = 0; i < interrupts; ++i) {
+      if (i > 0) QThread::msleep(20);
+      ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    }
+    EXPECT_TRUE(process.waitForFinished(120000));
+    return {process.exitCode(), QString::fromUtf8(err + process.readAllStandardError()),
+            timer.elapsed()};
+  }
+};
+
+TEST_F(CliAutoFillInterrupt, CtrlCStopsTheSolveAndSavesTheBestSoFar) {
+  const QString file = Save(GenerateSampleSchool({3, 12}), u"school.zrm"_qs);
+  const QString out = File(u"stopped.zrm"_qs);
+  const TInterruptedRun run = RunInterrupted(file, out, 1);
+  EXPECT_TRUE(run.ExitCode == 0 || run.ExitCode == 3) << run.ExitCode << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains(u"中断しました"_qs)) << run.Err.toStdString();
+  EXPECT_LT(run.Milliseconds, 120000);
+  TSchoolData saved;
+  TZrmSettings settings(File(u"reader.ini"_qs), QString());
+  TSilentDialogs dialogs;
+  ASSERT_TRUE(LoadDataFile(saved, out, settings, dialogs));
+  EXPECT_EQ(saved.zrmTan.size(), GenerateSampleSchool({3, 12}).zrmTan.size());
+}
+
+TEST_F(CliAutoFillInterrupt, SecondCtrlCEndsAtOnceWithNothingSaved) {
+  const QString file = Save(GenerateSampleSchool({3, 12}), u"school.zrm"_qs);
+  const QByteArray before = Bytes(file);
+  const QString out = File(u"never.zrm"_qs);
+  const TInterruptedRun run = RunInterrupted(file, out, 2);
+  EXPECT_EQ(run.ExitCode, 130) << run.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(out));
+  EXPECT_EQ(Bytes(file), before);
 }

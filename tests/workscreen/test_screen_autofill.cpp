@@ -129,6 +129,33 @@ TEST_F(ScreenAutoFillTest, ClosingDuringARunMergesNothingAndAddsNoStep) {
   EXPECT_EQ(School.TanMarkList, marks);
 }
 
+TEST_F(ScreenAutoFillTest, StopMergesWhatTheSolverHasAsAnOrdinaryAnswer) {
+  const QList<QStringList> before = Timetable();
+  View->OnWait = [&] { Screen->StopAutoFill(); };
+  const TAutoFillResult result = Screen->AutoFill(*View);
+
+  // Whatever the solver had when it stopped, even nothing, comes back as an answer: merged,
+  // reported, one step to undo.
+  ASSERT_NE(result.Outcome, TAutoFillOutcome::Failed) << result.Message.toStdString();
+  ASSERT_NE(result.Outcome, TAutoFillOutcome::Discarded);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_NE(Dialogs.Messages[0].Icon, TMsgIcon::Error);
+  EXPECT_EQ(View->PostRuns.size(), 1u);
+  EXPECT_EQ(Screen->History().UndoName(), u"自動コマ埋め"_qs);
+  // Hand placements stay; every new lesson is marked as placed by the run.
+  const QList<QStringList> after = Timetable();
+  for (int c = 0; c < 2; ++c) {
+    const QStringList was = CellsOf(before[0][c]), now = CellsOf(after[0][c]);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      if (now[slot - 1] == was[slot - 1]) continue;
+      EXPECT_TRUE(was[slot - 1].isEmpty()) << c << " slot " << slot;
+      EXPECT_EQ(after[2][c].at(slot - 1), u'C') << c << " slot " << slot;
+    }
+  }
+  Screen->Undo();
+  EXPECT_EQ(Timetable(), before);
+}
+
 TEST_F(ScreenAutoFillTest, AFailedRunAddsNoStepAndTheGridsShowTheTimetableAsBefore) {
   Settings->WriteSettingString(QStringLiteral("OrToolsSolver"), QStringLiteral("DllPath"),
                                Dir.filePath(QStringLiteral("missing.so")));
