@@ -69,8 +69,13 @@ TRunFigures RunOnce(TForm1& form, TAutoFillSession& session, int secondsBeforeSt
   QTimer ticks;
   ticks.setInterval(2);
   QObject::connect(&ticks, &QTimer::timeout, [&] {
-    if (sinceTick.isValid())
-      figures.LongestPauseMs = std::max(figures.LongestPauseMs, sinceTick.nsecsElapsed() / 1e6);
+    if (sinceTick.isValid()) {
+      const double gap = sinceTick.nsecsElapsed() / 1e6;
+      figures.LongestPauseMs = std::max(figures.LongestPauseMs, gap);
+      if (gap > 20 && qEnvironmentVariableIsSet("BENCH_GAPS"))
+        fprintf(stderr, "gap %.1f ms ending at %.0f ms after answer\n", gap,
+                watch.Answered.isValid() ? watch.Answered.nsecsElapsed() / 1e6 : -1.0);
+    }
     sinceTick.start();
   });
   QTimer::singleShot(secondsBeforeStop * 1000, &form, [&] {

@@ -1,6 +1,8 @@
 #include "solverbridge/SolverResponseMerge.h"
 
+#include <QHash>
 #include <QSet>
+#include <vector>
 
 #include "core/SchoolData.h"
 #include "core/Zrmsub.h"
@@ -29,19 +31,35 @@ int ClassRow(TSolverMergeTarget& target, const QString& className) {
   return target.zrmTan.size() - 1;
 }
 
+// What the merge needs of each linked-lesson line, read once per merge: a response places
+// hundreds of lessons and each looks at every line.
+struct TLinkedLine {
+  QString Subject;
+  QStringList Classes;
+  int Need = 0;
+};
+
+std::vector<TLinkedLine> ReadLinkedLines(const TSolverMergeTarget& target) {
+  std::vector<TLinkedLine> lines;
+  if (!target.Ren || !target.zrmRen) return lines;
+  for (const QString& line : *target.Ren)
+    lines.push_back({RenLineSubject(line), RenLineClasses(line), RenNeed(line)});
+  return lines;
+}
+
 // "&" into every linked row of the subject that lists the class, unless the row already has the
 // slot or all the lessons it needs.
-void MarkLinkedRows(TSolverMergeTarget& target, const QString& className, const QString& subject,
-                    int slot, TZarumoSolveApplyStats& stats) {
-  if (!target.Ren || !target.zrmRen) return;
-  for (int k = 0; k < target.Ren->size() && k < target.zrmRen->size(); ++k) {
-    const QString& line = target.Ren->at(k);
-    if (!SameText(RenLineSubject(line), subject) ||
-        !RenLineClasses(line).contains(className, Qt::CaseInsensitive))
+void MarkLinkedRows(TSolverMergeTarget& target, const std::vector<TLinkedLine>& lines,
+                    const QString& className, const QString& subject, int slot,
+                    TZarumoSolveApplyStats& stats) {
+  if (!target.zrmRen) return;
+  for (int k = 0; k < static_cast<int>(lines.size()) && k < target.zrmRen->size(); ++k) {
+    const TLinkedLine& line = lines[k];
+    if (!SameText(line.Subject, subject) || !line.Classes.contains(className, Qt::CaseInsensitive))
       continue;
     QString row = Row34(target.zrmRen->at(k));
-    const int need = RenNeed(line);
-    if ((need > 0 && RenPlacedCount(row) >= need) || IsPlacedRenChar(row.at(slot - 1))) continue;
+    if ((line.Need > 0 && RenPlacedCount(row) >= line.Need) || IsPlacedRenChar(row.at(slot - 1)))
+      continue;
     row[slot - 1] = u'&';
     (*target.zrmRen)[k] = row;
     ++stats.RenAmpWrites;
@@ -74,6 +92,10 @@ void MergeAssignments(const TJsonValue& items, TSolverMergeTarget& target,
   if (!items.IsArray()) return;
   ResizeMarkRows(target.TanAutoMarkedSlots, target.zrmTan.size());
   if (target.zrmRen) ResizeMarkRows(target.RenAutoMarkedSlots, target.zrmRen->size());
+  const std::vector<TLinkedLine> linkedLines = ReadLinkedLines(target);
+  // Each class row is found, split and joined once, however many lessons it gets.
+  QHash<QString, int> rowOfClass;
+  QHash<int, std::pair<QString, QStringList>> splitRows;
   for (const TJsonValue& a : items.Items()) {
     if (!a.IsObject()) continue;
     const QString className =
@@ -84,18 +106,24 @@ void MergeAssignments(const TJsonValue& items, TSolverMergeTarget& target,
         !ResponseMemberText(a, QStringLiteral("ttPrimaryClassGroupId")).isEmpty())
       continue;
 
-    const int row = ClassRow(target, className);
-    QString& entry = target.zrmTan[row];
-    QString label, cellPart;
-    SplitKeyedRow(entry, label, cellPart);  // ClassRow only gives rows with a tab
-    QStringList cells = SplitCells(cellPart);
+    auto found = rowOfClass.constFind(className);
+    if (found == rowOfClass.cend()) found = rowOfClass.insert(className, ClassRow(target, className));
+    const int row = *found;
+    auto split = splitRows.find(row);
+    if (split == splitRows.end()) {
+      QString label, cellPart;
+      SplitKeyedRow(target.zrmTan[row], label, cellPart);  // ClassRow only gives rows with a tab
+      split = splitRows.insert(row, {label, SplitCells(cellPart)});
+    }
+    QStringList& cells = split->second;
     if (!IsEmptyCell(cells[slot - 1])) continue;
     cells[slot - 1] = subject.left(4).leftJustified(4, u' ');
-    entry = JoinKeyedCells(label, cells);
     ++stats.NewAssignmentCount;
     SetAutoMark(target.TanAutoMarkedSlots, row, slot, true);
-    MarkLinkedRows(target, className, subject, slot, stats);
+    MarkLinkedRows(target, linkedLines, className, subject, slot, stats);
   }
+  for (auto it = splitRows.cbegin(); it != splitRows.cend(); ++it)
+    target.zrmTan[it.key()] = JoinKeyedCells(it->first, it->second);
 }
 
 void MergeTtAssignments(const TJsonValue& items, QStringList* zrmTanTT,
