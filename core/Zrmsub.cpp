@@ -354,14 +354,18 @@ void SetRowChar(QStringList* list, const QString& className, const QString& teac
 bool RowCharIs(const QStringList* list, const QString& className, const QString& teacher, int slot,
                QChar mark) {
   if (slot < 1 || slot > kSlots) return false;
-  const int i = FindTTEntry(list, className, teacher);
-  if (i < 0) return false;
-  QString c, t, s, row;
-  ParseTTEntry(list->at(i), c, t, s, row);
-  return row.at(slot - 1) == mark;
+  const QString row = TTRowOf(list, className, teacher);
+  return !row.isEmpty() && row.at(slot - 1) == mark;
 }
 
 }  // namespace
+
+QString TTRowOf(const QStringList* list, const QString& className, const QString& teacher) {
+  const int i = FindTTEntry(list, className, teacher);
+  QString c, t, s, row;
+  if (i >= 0) ParseTTEntry(list->at(i), c, t, s, row);
+  return row;
+}
 
 void SetTTSlot(QStringList* list, const QString& className, const QString& teacher,
                const QString& subject, int slot, bool on) {

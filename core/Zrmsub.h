@@ -92,6 +92,8 @@ QChar FirstSymbolChar(const QString& text);
 bool ParseTTEntry(const QString& entry, QString& className, QString& teacher, QString& subject,
                   QString& row);
 int FindTTEntry(const QStringList* list, const QString& className, const QString& teacher);
+// The 34-character row of the (class, teacher) entry; empty text when there is none.
+QString TTRowOf(const QStringList* list, const QString& className, const QString& teacher);
 void SetTTSlot(QStringList* list, const QString& className, const QString& teacher,
                const QString& subject, int slot, bool on);
 bool IsTTSlotSet(const QStringList* list, const QString& className, const QString& teacher,

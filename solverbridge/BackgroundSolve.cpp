@@ -38,7 +38,7 @@ struct TSolveRun {
 TZarumoSolverResult SolveInBackground(TSolverLibrary& library, const QString& dllPath,
                                       const QString& requestJson,
                                       const std::function<void()>& onWaitStep,
-                                      TSolveStop* stop) {
+                                      std::chrono::milliseconds waitStep, TSolveStop* stop) {
   auto run = std::make_shared<TSolveRun>();
   // A deep copy: the worker shares no text with the caller's lists.
   run->SolveReqCopy = QString(requestJson.constData(), requestJson.size());
@@ -56,7 +56,7 @@ TZarumoSolverResult SolveInBackground(TSolverLibrary& library, const QString& dl
     run->SolveEvent.Set();
   }).detach();
 
-  while (!run->SolveEvent.WaitFor(kSolveWaitStep))
+  while (!run->SolveEvent.WaitFor(waitStep))
     if (onWaitStep) onWaitStep();
   return run->SolveLocal;
 }

@@ -30,11 +30,12 @@ class TManualResetEvent {
 inline constexpr std::chrono::milliseconds kSolveWaitStep{400};
 
 // Calls the solver with a private copy of the request on a worker thread that frees itself, and
-// waits for it in steps of kSolveWaitStep, calling onWaitStep after each step that timed out.
-// The library object must not be used by anyone else meanwhile. With a stop (which must outlive
-// the call), RequestStop on it — from onWaitStep or any other thread — ends the search early; the
-// result then holds the best timetable found so far.
+// waits for it in steps (kSolveWaitStep unless given), calling onWaitStep after each step that
+// timed out. The library object must not be used by anyone else meanwhile. With a stop (which must
+// outlive the call), RequestStop on it — from onWaitStep or any other thread — ends the search
+// early; the result then holds the best timetable found so far.
 TZarumoSolverResult SolveInBackground(TSolverLibrary& library, const QString& dllPath,
                                       const QString& requestJson,
                                       const std::function<void()>& onWaitStep,
+                                      std::chrono::milliseconds waitStep = kSolveWaitStep,
                                       TSolveStop* stop = nullptr);

@@ -11,6 +11,7 @@
 #include "placement/PlacementModel.h"
 #include "placement/RunMarks.h"
 #include "solverbridge/BackgroundSolve.h"
+#include "solverbridge/SolveStop.h"
 #include "solverbridge/ZarumoSolver.h"
 #include "solverbridge/ZarumoSolverBridge.h"
 #include "workscreen/WorkScreenModel.h"
@@ -102,13 +103,22 @@ class TAutoFillRun {
     CountRequestRequirements(request, counts);
 
     FS.Engine.StartRunTimer();
-    const TZarumoSolverResult solved = SolveInBackground(FS.Library, FS.DllPath, request, [this] {
-      FS.Engine.UpdateElapsed();
-      FStatus.Update(FS.Engine.Now());
-      FS.View.ShowStatus(FStatus);
-    }, FS.Stop);
+    const TZarumoSolverResult solved = SolveInBackground(
+        FS.Library, FS.DllPath, request,
+        [this] {
+          FS.Engine.UpdateElapsed();
+          FStatus.Update(FS.Engine.Now());
+          FS.View.ShowStatus(FStatus);
+          FS.View.Waiting();
+          PassStopOn();
+        },
+        FS.WaitStep, &FSolverStop);
     FS.Engine.StopRunTimer();
     FStatus.LeaveBusy();
+    if (FS.Stop && FS.Stop->Discard) {
+      Discard();
+      return;
+    }
     debug.DllVersion = solved.DllVersion;
     debug.ResponseJson = solved.ResponseJson;
     debug.ResponseBytes = solved.ResponseJson.size();
@@ -224,6 +234,23 @@ class TAutoFillRun {
     FS.Dialogs.MessageBox(kCaption, FResult.Message, icon, TMsgButtons::Ok);
   }
 
+  // The user's stop reaches the solver once.
+  void PassStopOn() {
+    if (!FS.Stop || !(FS.Stop->Stop || FS.Stop->Discard) || FStopPassed) return;
+    FStopPassed = true;
+    FSolverStop.RequestStop();
+  }
+
+  // Closing during the run: whatever the solver answered, the timetable stays as it was.
+  void Discard() {
+    FSnapshot.Restore(FModel);
+    FS.View.GridsReloaded();
+    FRenPlaced = 0;
+    FTanPlaced = 0;
+    FResult.Outcome = TAutoFillOutcome::Discarded;
+    SetStatus(kAutoFillDiscardedMessage);
+  }
+
   // A run without a usable answer puts back what it had removed, then says why.
   void Fail(const QString& caption, const QString& message) {
     FStatus.LeaveBusy();
@@ -245,6 +272,8 @@ class TAutoFillRun {
   TAutoFillResult FResult;
   TTimetableSnapshot FSnapshot;
   bool FSnapshotTaken = false;
+  bool FStopPassed = false;
+  TSolveStop FSolverStop;
   qint64 FStartTick = 0;
   int FRenPlaced = 0;
   int FTanPlaced = 0;

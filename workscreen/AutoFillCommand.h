@@ -9,14 +9,15 @@
 // command started: the grids are stored first, and that stored state is what comes back.
 
 #include <QString>
+#include <chrono>
 
+#include "solverbridge/BackgroundSolve.h"
 #include "solverbridge/ZarumoSolverTypes.h"
 #include "workscreen/AutoFillStatusText.h"
 
 class IUserDialogs;
 class TAutoFillEngine;
 class TSolverLibrary;
-class TSolveStop;
 class TSolverRunRecord;
 class TWorkScreenModel;
 
@@ -42,6 +43,19 @@ class IAutoFillView {
   virtual void Beep() {}
   // After a successful merge: the screen queues its refresh steps and takes the run snapshot.
   virtual void QueueOrToolsPostComplete(const TAutoFillPostRun& run) { (void)run; }
+  // Called after every wait step while the solver works: the screen handles its pending events
+  // here, so it keeps painting and can ask to stop.
+  virtual void Waiting() {}
+};
+
+inline const QString kAutoFillDiscardedMessage = QStringLiteral("自動コマ埋めを中止しました（反映なし）");
+
+// What the user asked of a busy run, set between wait steps (on the thread that runs the
+// command). Stop: the solver ends now and its best timetable so far is merged as an ordinary
+// answer. Discard: the same, but nothing is merged and the timetable stays as before the command.
+struct TAutoFillStop {
+  bool Stop = false;
+  bool Discard = false;
 };
 
 struct TAutoFillServices {
@@ -54,13 +68,16 @@ struct TAutoFillServices {
   int MaxTimeSeconds = 240;  // SolverMaxTimeSeconds, or a caller's own limit
   QString ProgramDir;        // where the debug files are looked for
   bool DebugFilesInBackground = true;
-  TSolveStop* Stop = nullptr;  // when given, RequestStop on it ends the search early
+  TAutoFillStop* Stop = nullptr;  // none: the run cannot be stopped
+  // How often the wait wakes up to update the status text and call IAutoFillView::Waiting.
+  std::chrono::milliseconds WaitStep = kSolveWaitStep;
 };
 
 enum class TAutoFillOutcome {
   AllPlaced,  // nothing left unplaced
   Unplaced,   // the solver answered, some lessons stay unplaced
   Failed,     // no usable answer: the timetable is as before
+  Discarded,  // stopped with nothing merged: the timetable is as before
 };
 
 struct TAutoFillResult {

@@ -12,7 +12,7 @@
 #include "placement/UnplacedDiagnosis.h"
 #include "solverbridge/SolverRunRecord.h"
 #include "workscreen/AutoFillCommand.h"
-#include "workscreen/SingleLessonRows.h"
+#include "workscreen/SingleLessonTasks.h"
 #include "workscreen/WorkScreenModel.h"
 
 namespace {

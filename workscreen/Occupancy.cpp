@@ -32,22 +32,31 @@ QStringList TeacherOccupancyCells(const TWorkScreenModel& model, int teacherInde
 
 void AddTTMarks(QStringList& cells, const TWorkScreenModel& model, const QString& teacher,
                 const TTTMarkContext& context) {
+  QList<TTTLine> lines;
   for (const QString& line : model.Tan) {
     // Most lines are no team teaching; they are passed over before being split.
     if (!line.contains(u"TT", Qt::CaseInsensitive)) continue;
     const QStringList f = TabFields(line);
     if (f.size() < 4 || !EndsWithTT(f[1]) || !SameTrimmed(f[2], teacher)) continue;
-    if (context.TTTask && !SameTrimmed(StripRTPrefix(f[1]), context.TaskSubject)) continue;
     const QString className = ZTrim(f[3]);
+    lines << TTTLine{StripRTPrefix(f[1]), className, TTRowOf(&model.zrmTanTT, className, f[2])};
+  }
+  AddTTMarks(cells, lines, context);
+}
+
+void AddTTMarks(QStringList& cells, const QList<TTTLine>& lines, const TTTMarkContext& context) {
+  for (const TTTLine& line : lines) {
+    if (line.PlacedRow.isEmpty()) continue;
+    if (context.TTTask && !SameTrimmed(line.Subject, context.TaskSubject)) continue;
     for (int slot = 1; slot <= kSlots; ++slot) {
-      if (!IsTTSlotSet(&model.zrmTanTT, className, f[2], slot)) continue;
+      if (line.PlacedRow.at(slot - 1) != u'X') continue;
       QString& cell = cells[slot - 1];
       if (!cell.isEmpty() && IsPlacedRenChar(cell.at(0)))
         cell = QStringLiteral("▼");
-      else if (context.TTTask && SameText(className, context.SelectedClass))
+      else if (context.TTTask && SameText(line.ClassName, context.SelectedClass))
         cell = QStringLiteral("TT");
       else if (context.TTTask || cell != u"#")
-        cell = (className.isEmpty() ? QStringLiteral("?") : className.left(1)) + u't';
+        cell = (line.ClassName.isEmpty() ? QStringLiteral("?") : line.ClassName.left(1)) + u't';
     }
   }
 }

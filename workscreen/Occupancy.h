@@ -24,6 +24,14 @@ struct TTTMarkContext {
 };
 void AddTTMarks(QStringList& cells, const TWorkScreenModel& model, const QString& teacher,
                 const TTTMarkContext& context);
+// The same from the teacher's team-teaching lines read beforehand (for callers that mark many
+// rows): subject after StripRTPrefix, class, and the placement row of the class and teacher.
+struct TTTLine {
+  QString Subject;
+  QString ClassName;
+  QString PlacedRow;  // zrmTanTT row, empty when the pair has no entry
+};
+void AddTTMarks(QStringList& cells, const QList<TTTLine>& lines, const TTTMarkContext& context);
 
 // A class's week from ClassSlotSubjects: the first two characters of the subject placed, "▼" where
 // two subjects meet, empty where none.

@@ -1,9 +1,12 @@
 #include "workscreen/WorkScreen.h"
 
+#include <QFileInfo>
+
 #include "core/DataFile.h"
 #include "core/SubjectDefinitions.h"
 #include "core/UserDialogs.h"
 #include "core/ZrmSettings.h"
+#include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillSession.h"
 #include "workscreen/ConsecutivePage.h"
 #include "workscreen/DebugReport.h"
@@ -150,6 +153,7 @@ bool TWorkScreen::SharedKey(const TKeyInput& key) {
 }
 
 bool TWorkScreen::KeyPress(const TKeyInput& key) {
+  if (FAutoFillBusy) return true;
   if (SharedKey(key)) return true;
   for (const TWorkMenuItem& item : CommandMenu()) {
     if (item.ShortcutKey != 0 && key.Is(item.ShortcutKey, item.ShortcutModifiers))
@@ -179,6 +183,7 @@ QList<TWorkMenuItem> TWorkScreen::CommandMenu() const {
 }
 
 bool TWorkScreen::MenuCommand(const QString& id) {
+  if (FAutoFillBusy) return true;
   if (id.startsWith(kTabItem)) {
     const int tab = id.mid(kTabItem.size()).toInt();
     if (tab >= 0 && tab < kWorkTabCount) ShowTab(static_cast<TWorkTab>(tab));
@@ -208,10 +213,12 @@ void TWorkScreen::BeforeChange(const QString& what) {
 }
 
 void TWorkScreen::Undo() {
+  if (FAutoFillBusy) return;
   ShowRestored(QStringLiteral("元に戻しました: "), FHistory.Undo(FModel));
 }
 
 void TWorkScreen::Redo() {
+  if (FAutoFillBusy) return;
   ShowRestored(QStringLiteral("やり直しました: "), FHistory.Redo(FModel));
 }
 
@@ -228,6 +235,7 @@ void TWorkScreen::SetStatus(const QString& text) {
 }
 
 void TWorkScreen::CopyReport() {
+  if (FAutoFillBusy) return;
   QStringList definitions;
   ReadSubjectDefinitions(definitions, FSession->ProgramPath);
   const QString report =
@@ -237,7 +245,80 @@ void TWorkScreen::CopyReport() {
                       TMsgButtons::Ok);
 }
 
+TAutoFillResult TWorkScreen::AutoFill(IAutoFillView& view) {
+  if (FAutoFillBusy) return {};
+  FAutoFillBusy = true;
+  FAutoFillStop = {};
+  const QString programDir = QFileInfo(FSession->ProgramPath).absolutePath();
+  TAutoFillServices services{FSession->Engine,
+                             FSession->Library,
+                             FSession->RunRecord,
+                             FDialogs,
+                             view,
+                             SolverDllPath(FSettingsStore, programDir),
+                             SolverMaxTimeSeconds(FSettingsStore),
+                             programDir};
+  services.Stop = &FAutoFillStop;
+  // Short steps: the screen handles its events between them.
+  services.WaitStep = std::chrono::milliseconds(25);
+  FHistory.RecordTentative(FModel, QStringLiteral("自動コマ埋め"));
+  TAutoFillResult result;
+  try {
+    result = AutoFillAll(FModel, services);
+  } catch (...) {
+    FHistory.CancelTentative();
+    FAutoFillBusy = false;
+    throw;
+  }
+  if (result.Outcome == TAutoFillOutcome::AllPlaced || result.Outcome == TAutoFillOutcome::Unplaced)
+    FHistory.CommitTentative();
+  else
+    FHistory.CancelTentative();
+  FStatusText = result.StatusText;
+  FAutoFillBusy = false;
+  return result;
+}
+
+void TWorkScreen::StopAutoFill() {
+  if (FAutoFillBusy) FAutoFillStop.Stop = true;
+}
+
+void TWorkScreen::DiscardAutoFill() {
+  if (FAutoFillBusy) FAutoFillStop.Discard = true;
+}
+
+void TWorkScreen::AutoFillGridsReloaded() {
+  RefreshTab(FActiveTab);
+}
+
+void TWorkScreen::PostRunStep(int step, const TAutoFillPostRun& run) {
+  switch (step) {
+    case 0:
+      FConsecutive->Refresh();
+      FSingle->RefreshSingleLessonGrid();
+      break;
+    case 1:
+      FModel.RebuildSlotMaps();
+      break;
+    case 2:
+      FClass->Refresh();
+      break;
+    case 3:
+      FWhole->Refresh();
+      break;
+    case 4: {
+      QStringList definitions;
+      ReadSubjectDefinitions(definitions, FSession->ProgramPath);
+      TakeRunSnapshot(FModel, FSession->Engine, run, definitions);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 void TWorkScreen::DeleteData() {
+  if (FAutoFillBusy) return;
   FModel.StoreGridsToLists(true);
   FModel.RebuildTaskLists();
   FHistory.RecordTentative(FModel, QStringLiteral("データ削除"));
@@ -250,6 +331,7 @@ void TWorkScreen::DeleteData() {
 }
 
 void TWorkScreen::SaveProgress(const QDateTime& now) {
+  if (FAutoFillBusy) return;
   FModel.StoreGridsToLists(true);
   TSchoolData& school = FModel.School();
   const QString text = BuildDataFileText(school);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include "workscreen/AutoFillCommand.h"
 #include "workscreen/CellLook.h"
 #include "workscreen/UndoHistory.h"
 #include "workscreen/WorkInput.h"
@@ -108,6 +109,24 @@ class TWorkScreen {
   // "情報コピー": the report of both stages on the clipboard, then the information dialog.
   void CopyReport();
 
+  // --- 自動コマ埋め ---------------------------------------------------------------------
+  // The toolbar's command once the options dialog said "実行": AutoFillAll with the view, as one
+  // undo step when it changed the timetable. While it runs the timetable cannot be changed: keys,
+  // menu items and the toolbar's commands are ignored, and a second run does not start.
+  TAutoFillResult AutoFill(IAutoFillView& view);
+  bool AutoFillBusy() const { return FAutoFillBusy; }
+  // "中止": the solver ends now and the best timetable it found is merged as usual.
+  void StopAutoFill();
+  // Closing during a run: the solver ends and nothing is merged.
+  void DiscardAutoFill();
+  // The refresh steps after a successful run, queued one by one by the form (each step first
+  // checks that the screen still exists): 0 the input pages, 1 the slot maps, 2 the class view,
+  // 3 the whole view, 4 the run snapshot for "情報コピー".
+  static constexpr int kPostRunSteps = 5;
+  void PostRunStep(int step, const TAutoFillPostRun& run);
+  // The auto-fill reloaded the grids from the lists: the shown page follows.
+  void AutoFillGridsReloaded();
+
   // The toolbar's status text.
   const QString& StatusText() const { return FStatusText; }
   void SetStatus(const QString& text);
@@ -138,4 +157,6 @@ class TWorkScreen {
   TWorkTab FActiveTab = TWorkTab::Forbidden;
   TWorkTab FPreviousTab = TWorkTab::Forbidden;
   QString FStatusText;
+  bool FAutoFillBusy = false;
+  TAutoFillStop FAutoFillStop;
 };

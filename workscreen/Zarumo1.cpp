@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/SubjectDefinitions.h"
@@ -22,6 +25,7 @@
 #include "shell/ZrmUiScale.h"
 #include "shell/Zrmcmt.h"
 #include "shell/Zrmdlt.h"
+#include "workscreen/AutoFillOptionsForm.h"
 #include "workscreen/ConsecutivePage.h"
 #include "workscreen/ForbiddenPage.h"
 #include "workscreen/InputTabs.h"
@@ -117,6 +121,14 @@ void TForm1::CreateToolbar() {
   FStatusLabel->setFont(bold);
 
   // Created left to right; laid out from the right edge.
+  FStopButton = AddToolButton(
+      "StopButton", QStringLiteral("中止"),
+      QStringLiteral("計算を中止し、それまでに見つかった最良の時間割を反映"), 60);
+  FStopButton->hide();
+  connect(FStopButton, &QPushButton::clicked, this, [this] {
+    FScreen->StopAutoFill();
+    FStopButton->setEnabled(false);
+  });
   FUndoButton = AddToolButton("UndoButton", QStringLiteral("元に戻す"),
                               QStringLiteral("直前の操作を取り消す (Alt+BackSpace)"), 70);
   connect(FUndoButton, &QPushButton::clicked, this, [this] {
@@ -129,22 +141,23 @@ void TForm1::CreateToolbar() {
     FScreen->Redo();
     SyncFromScreen();
   });
-  QPushButton* deletion =
+  FDeleteButton =
       AddToolButton("DeleteDataButton", QStringLiteral("データ削除"),
                     QStringLiteral("必修・連コマ・単コマのデータを選択削除"), 88);
-  connect(deletion, &QPushButton::clicked, this, [this] {
+  connect(FDeleteButton, &QPushButton::clicked, this, [this] {
     FScreen->DeleteData();
     SyncFromScreen();
   });
-  QPushButton* copy = AddToolButton(
+  FCopyInfoButton = AddToolButton(
       "CopyInfoButton", QStringLiteral("情報コピー"),
       QStringLiteral("自動コマ埋め完了時と手動編集後の２段構成でクリップボードにコピー"), 110);
-  connect(copy, &QPushButton::clicked, this, [this] {
+  connect(FCopyInfoButton, &QPushButton::clicked, this, [this] {
     FScreen->CopyReport();
     SyncFromScreen();
   });
-  AddToolButton("AutoFillButton", QStringLiteral("自動コマ埋め"),
-                QStringLiteral("連コマ・単コマの自動コマ埋めを実行"), 140);
+  FAutoFillButton = AddToolButton("AutoFillButton", QStringLiteral("自動コマ埋め"),
+                                  QStringLiteral("連コマ・単コマの自動コマ埋めを実行"), 140);
+  connect(FAutoFillButton, &QPushButton::clicked, this, &TForm1::RunAutoFill);
   auto* sizes = new QButtonGroup(this);
   sizes->setExclusive(true);
   const char* names[] = {"UiScaleNormalButton", "UiScaleLargeButton", "UiScaleXLargeButton"};
@@ -169,6 +182,7 @@ void TForm1::LayoutToolbar() {
   int right = FToolbar->width() - kToolGap;
   const int top = (kToolbarHeight - kToolButtonHeight) / 2;
   for (QPushButton* button : FToolButtons) {
+    if (button->isHidden()) continue;
     button->move(right - button->width(), top);
     right -= button->width() + kToolGap;
   }
@@ -178,7 +192,11 @@ void TForm1::LayoutToolbar() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FToolbar && event->type() == QEvent::Resize) LayoutToolbar();
+  // The strip is laid out again, and the status text emptied, only while no run shows its time.
+  if (watched == FToolbar && event->type() == QEvent::Resize && !FScreen->AutoFillBusy()) {
+    LayoutToolbar();
+    FScreen->SetStatus(QString());
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -238,12 +256,22 @@ void TForm1::SyncFromScreen() {
     grid->setFocus();
 }
 
+// The status text's size follows the display size.
+void TForm1::ApplyStatusFont() {
+  QFont status = ZrmUiFont(GridFontPoints(FContext.UiScale.DisplaySize().DisplaySize()));
+  status.setBold(true);
+  FStatusLabel->setFont(status);
+  LayoutToolbar();
+}
+
 void TForm1::ApplyDisplayScaleAllTabs() {
+  ApplyStatusFont();
   const int size = FContext.UiScale.DisplaySize().DisplaySize();
   for (TWorkTabForm* form : FTabForms) form->ApplyDisplayScale(size);
 }
 
 void TForm1::ApplyDisplayScaleActiveTab() {
+  ApplyStatusFont();
   FTabForms[static_cast<int>(FScreen->ActiveTab())]->ApplyDisplayScale(
       FContext.UiScale.DisplaySize().DisplaySize());
 }
@@ -361,7 +389,126 @@ void TForm1::PrintTimetables(const TTimetablePrint& content) {
                                 TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
+// --- 自動コマ埋め --------------------------------------------------------------------------
+
+// The form as the run's view: the status text in the toolbar, the buttons, the grids, and the
+// events handled between the solver's wait steps.
+class TFormAutoFillView : public IAutoFillView {
+ public:
+  explicit TFormAutoFillView(TForm1& form) : FForm(form) {}
+
+  void ShowStatus(const TAutoFillStatusText& status) override {
+    // Once the solver has answered there is nothing left to stop.
+    if (!status.Busy() && FForm.FStopButton->isVisible()) {
+      FForm.FStopButton->hide();
+      FForm.LayoutToolbar();
+    }
+    FForm.ShowAutoFillStatus(status.Text(), status.Hint(), status.Dimmed());
+  }
+  void SetAutoFillCommandsEnabled(bool enabled) override {
+    FForm.FAutoFillButton->setEnabled(enabled);
+    FForm.FCopyInfoButton->setEnabled(enabled);
+  }
+  void GridsReloaded() override {
+    FForm.FScreen->AutoFillGridsReloaded();
+    FForm.TabForm(FForm.FScreen->ActiveTab())->Refresh();
+  }
+  void Beep() override { QApplication::beep(); }
+  void QueueOrToolsPostComplete(const TAutoFillPostRun& run) override {
+    FForm.QueuePostRunStep(0, run);
+  }
+  // Input reaches the screen, which ignores every change while the run is busy; painting, the
+  // tab's scrolling, "中止" and closing go on.
+  void Waiting() override { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+
+ private:
+  TForm1& FForm;
+};
+
+void TForm1::RunAutoFill() {
+  if (FScreen->AutoFillBusy()) return;
+  TSchoolData& school = FScreen->Model().School();
+  {
+    TAutoFillOptionsForm options(school, this);
+    if (!options.Execute(school)) return;
+  }
+  SetAutoFillBusyLook(true);
+  TFormAutoFillView view(*this);
+  try {
+    FScreen->AutoFill(view);
+  } catch (...) {
+    SetAutoFillBusyLook(false);
+    SyncFromScreen();
+    throw;
+  }
+  SetAutoFillBusyLook(false);
+  SyncFromScreen();
+  if (FCloseWhenIdle) close();
+}
+
+void TForm1::SetAutoFillBusyLook(bool busy) {
+  FStopButton->setVisible(busy);
+  FStopButton->setEnabled(busy);
+  // The timetable stays as the run found it: no tab change, no deletion, no undo meanwhile.
+  FTabs->tabBar()->setEnabled(!busy);
+  FDeleteButton->setEnabled(!busy);
+  FUndoButton->setEnabled(!busy && FScreen->History().CanUndo());
+  FRedoButton->setEnabled(!busy && FScreen->History().CanRedo());
+  if (FMenu) FMenu->close();
+  LayoutToolbar();
+}
+
+void TForm1::ShowAutoFillStatus(const QString& text, const QString& hint, bool dimmed) {
+  FStatusLabel->setText(text);
+  FStatusLabel->setToolTip(hint);
+  QPalette palette = FStatusLabel->palette();
+  palette.setColor(QPalette::WindowText,
+                   dimmed ? QColor(Qt::gray) : this->palette().color(QPalette::WindowText));
+  FStatusLabel->setPalette(palette);
+  // The window shows the text before the command goes on.
+  FStatusLabel->repaint();
+}
+
+// Each step queues the next, so the screen stays responsive between them; a step whose form is
+// gone is never run (the timer's context is the form).
+void TForm1::QueuePostRunStep(int step, const TAutoFillPostRun& run) {
+  QTimer::singleShot(0, this, [this, step, run] {
+    FScreen->PostRunStep(step, run);
+    QList<TWorkTab> repainted;
+    if (step == 0) repainted = {TWorkTab::Consecutive, TWorkTab::Single};
+    if (step == 2) repainted = {TWorkTab::Class};
+    if (step == 3) repainted = {TWorkTab::Whole};
+    for (TWorkTab tab : repainted) TabForm(tab)->Refresh();
+    if (step + 1 < TWorkScreen::kPostRunSteps) QueuePostRunStep(step + 1, run);
+  });
+}
+
+// Closing while a run is busy asks first; on "はい" the run ends without merging and the form
+// closes as soon as it is back.
+bool TForm1::CloseAllowedDuringRun() {
+  if (!FScreen->AutoFillBusy()) return true;
+  if (FCloseWhenIdle) return false;
+  if (FContext.Dialogs.MessageBox(
+          QStringLiteral("Zarumo"),
+          QStringLiteral("自動コマ埋めを実行中です。\r\n計算を中止して画面を閉じますか？"
+                         "（計算結果は反映されません）"),
+          TMsgIcon::Question, TMsgButtons::YesNo) == TMsgResult::Yes) {
+    FCloseWhenIdle = true;
+    FScreen->DiscardAutoFill();
+  }
+  return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!CloseAllowedDuringRun()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
 void TForm1::done(int result) {
+  if (!CloseAllowedDuringRun()) return;
   // Closing is always allowed; whichever way it comes, the preferences and the grids are stored
   // once.
   if (!FClosed) {

@@ -23,6 +23,7 @@ class TSplitInputTab;
 class TWorkPage;
 class TWorkScreen;
 class TWorkTabForm;
+struct TAutoFillPostRun;
 
 class TForm1 : public QDialog, public IWorkScreenHost {
   Q_OBJECT
@@ -50,6 +51,11 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   void ApplyDisplayScaleActiveTab();
   // After the assignments were edited while the screen exists.
   void ReloadTanRenFromMochi();
+  // The toolbar's "自動コマ埋め": the options dialog, then the run with this form as its view;
+  // the screen keeps painting meanwhile, and "中止" stops it.
+  void RunAutoFill();
+  // Shown while a run is busy.
+  QPushButton* StopButton() const { return FStopButton; }
   // The toolbar's right-to-left layout, again whenever the strip is resized.
   void LayoutToolbar();
 
@@ -68,6 +74,7 @@ class TForm1 : public QDialog, public IWorkScreenHost {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void done(int result) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -79,6 +86,12 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   TSplitInputTab* SplitTab(TWorkTab tab) const;
   void ReadSplitHeights();
   void StoreSplitHeights();
+  void ApplyStatusFont();
+  void SetAutoFillBusyLook(bool busy);
+  void ShowAutoFillStatus(const QString& text, const QString& hint, bool dimmed);
+  void QueuePostRunStep(int step, const TAutoFillPostRun& run);
+  bool CloseAllowedDuringRun();
+  friend class TFormAutoFillView;
 
   TShellContext FContext;
   std::unique_ptr<TWorkScreen> FScreen;
@@ -87,11 +100,16 @@ class TForm1 : public QDialog, public IWorkScreenHost {
   QList<QPushButton*> FToolButtons;  // right to left as laid out
   QPushButton* FUndoButton = nullptr;
   QPushButton* FRedoButton = nullptr;
+  QPushButton* FAutoFillButton = nullptr;
+  QPushButton* FCopyInfoButton = nullptr;
+  QPushButton* FDeleteButton = nullptr;
+  QPushButton* FStopButton = nullptr;
   QTabWidget* FTabs = nullptr;
   std::array<TWorkTabForm*, kWorkTabCount> FTabForms{};
   QPointer<QMenu> FMenu;
   bool FSyncingTabs = false;
   bool FClosed = false;
+  bool FCloseWhenIdle = false;  // closing was asked during a run that is being discarded
 };
 
 // The start screen's hook: the work screen over its data.

@@ -141,7 +141,7 @@ TEST_F(SolverBinding, StopFromTheWaitingThreadEndsARealSolveEarly) {
       [&] {
         if (++steps == 5) stop.RequestStop();  // two seconds in, as the stop button would
       },
-      &stop);
+      kSolveWaitStep, &stop);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(r.Ok) << r.ErrorMessage.toStdString();

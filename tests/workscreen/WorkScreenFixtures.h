@@ -14,7 +14,7 @@
 #include "workscreen/AutoFillCommand.h"
 #include "workscreen/WorkScreenModel.h"
 
-struct TShownMessage {
+struct TRecordedMessage {
   QString Caption;
   QString Text;
   TMsgIcon Icon;
@@ -27,7 +27,7 @@ class TRecordingDialogs : public IUserDialogs {
     Messages.push_back({caption, text, icon});
     return TMsgResult::Ok;
   }
-  std::vector<TShownMessage> Messages;
+  std::vector<TRecordedMessage> Messages;
 };
 
 class TRecordingView : public IAutoFillView {

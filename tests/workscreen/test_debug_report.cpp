@@ -10,7 +10,7 @@
 #include "solverbridge/ZarumoSolver.h"
 #include "workscreen/AutoFillCommand.h"
 #include "workscreen/DebugReport.h"
-#include "workscreen/SingleLessonRows.h"
+#include "workscreen/SingleLessonTasks.h"
 #include "workscreen/WorkScreenModel.h"
 
 namespace {

@@ -5,14 +5,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 
 #include "core/DataFile.h"
+#include "core/Zrmsub.h"
 #include "shell/GuiTestSupport.h"
 #include "shell/StringGrid.h"
+#include "shell/ZrmLst.h"
 #include "shell/Zarumo2.h"
 #include "workscreen/ForbiddenPage.h"
+#include "workscreen/SingleLessonPage.h"
 #include "workscreen/WorkScreen.h"
 #include "workscreen/Zarumo1.h"
 
@@ -61,6 +67,24 @@ class WorkFormTest : public TGuiFixture {
   static void Press(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, static_cast<Qt::Key>(key),
                     modifiers);
+  }
+
+  // The grid row of the selected class's first task of the subject on 単コマ入力.
+  static int TaskRow(TForm1& form, const QString& subject) {
+    const auto& rows = form.Screen().Single().Rows().Rows;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+      if (rows[r].Subject == subject) return r + 3;
+    ADD_FAILURE() << subject.toStdString();
+    return 3;
+  }
+  // Presses the key on the cell of the task row at the slot.
+  static void KeyOnTask(TForm1& form, TStringGrid* grid, const QString& subject, int slot,
+                        Qt::Key key) {
+    grid->SetCurrentCell(ColumnOfSlot(slot), TaskRow(form, subject));
+    QTest::keyClick(grid, key);
+  }
+  static QString TaskCell(TForm1& form, const QString& subject, int slot) {
+    return form.Screen().Single().StringGridT1.Cells(ColumnOfSlot(slot), TaskRow(form, subject));
   }
 
   QString Sample;
@@ -125,6 +149,74 @@ TEST_F(WorkFormTest, TypedSymbolAndPlacedLessonSurviveSaveAndReload) {
   EXPECT_EQ(reloaded.zrmRen[0].at(renSlot - 1), u'K');
 }
 
+TEST_F(WorkFormTest, SingleLessonsByKeysWithUndoRedoJumpsAndReload) {
+  const int mon1 = SlotOf(1, 1), mon2 = SlotOf(1, 2), mon3 = SlotOf(1, 3);
+  OnWorkScreen([&](TForm1& form) {
+    Press(form, Qt::Key_T, Qt::ControlModifier);
+    TStringGrid* t1 = Grid(form, "StringGridT1");
+    ASSERT_EQ(form.focusWidget(), t1);
+    EXPECT_EQ(t1->Cells()->Cells(0, 0), u"1-1"_qs);
+
+    KeyOnTask(form, t1, u"国語"_qs, mon1, Qt::Key_Return);
+    EXPECT_EQ(TaskCell(form, u"国語"_qs, mon1), u"#"_qs);
+    QTest::keyClick(t1, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(TaskCell(form, u"国語"_qs, mon1), QString());
+    EXPECT_EQ(form.StatusLabel()->text(), u"元に戻しました: 単コマ入力 1-1 月1"_qs);
+    QTest::keyClick(t1, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(TaskCell(form, u"国語"_qs, mon1), u"#"_qs);
+
+    // Team teaching, and a lesson placed and taken out again.
+    KeyOnTask(form, t1, u"数学TT"_qs, mon2, Qt::Key_Return);
+    EXPECT_EQ(TaskCell(form, u"数学TT"_qs, mon2), u"TT"_qs);
+    KeyOnTask(form, t1, u"英語"_qs, mon3, Qt::Key_Return);
+    EXPECT_EQ(TaskCell(form, u"英語"_qs, mon3), u"#"_qs);
+    QTest::keyClick(t1, Qt::Key_Space);
+    EXPECT_EQ(TaskCell(form, u"英語"_qs, mon3), QString());
+
+    // Classes step by keys and by the buttons over the class label.
+    QTest::keyClick(t1, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(t1->Cells()->Cells(0, 0), u"1-2"_qs);
+    Click(&form, "NextClassButton");
+    EXPECT_EQ(t1->Cells()->Cells(0, 0), u"1-3"_qs);
+    QTest::keyClick(t1, Qt::Key_P);
+    EXPECT_EQ(t1->Cells()->Cells(0, 0), u"1-2"_qs);
+    // In 1-2 the 国語 teacher is busy in 1-1 on Monday 1: Enter jumps there.
+    EXPECT_EQ(TaskCell(form, u"国語"_qs, mon1), u"1"_qs);
+    KeyOnTask(form, t1, u"国語"_qs, mon1, Qt::Key_Return);
+    EXPECT_EQ(t1->Cells()->Cells(0, 0), u"1-1"_qs);
+    EXPECT_EQ(t1->Row(), TaskRow(form, u"国語"_qs));
+    EXPECT_EQ(form.focusWidget(), t1);
+
+    // L opens the class-week window of the selected class over the screen.
+    QString caption, monday1;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* list = qobject_cast<TListForm*>(QApplication::activeModalWidget())) {
+        poll.stop();
+        caption = list->windowTitle();
+        monday1 = list->Model().Cells().Cells(1, 1);
+        list->close();
+      }
+    });
+    poll.start();
+    QTest::keyClick(t1, Qt::Key_L);
+    EXPECT_EQ(caption, u"1-1"_qs);
+    EXPECT_EQ(monday1, u"国語"_qs);
+  });
+  TSchoolData& data = Main->Data();
+  const auto check = [&](const TSchoolData& d) {
+    EXPECT_EQ(TankomaCell(d.zrmTan[0], mon1), u"国語"_qs);
+    EXPECT_EQ(TankomaCell(d.zrmTan[0], mon3), QString());
+    EXPECT_TRUE(IsTTSlotSet(&d.TTPlacementList, u"1-1"_qs, u"山下直子"_qs, mon2));
+  };
+  check(data);
+  ASSERT_TRUE(SaveDataFile(data, Sample, *Settings, Dialogs, ProgramDir()));
+  TSchoolData reloaded;
+  ASSERT_TRUE(LoadDataFile(reloaded, Sample, *Settings, Dialogs, ProgramDir()));
+  check(reloaded);
+}
+
 TEST_F(WorkFormTest, RightClickMakesTheCellCurrentAndClosingStoresTheSettings) {
   OnWorkScreen([](TForm1& form) {
     TStringGrid* k = Grid(form, "StringGridK");
@@ -162,6 +254,49 @@ TEST_P(WorkScreenshotTest, EveryTab) {
       const QString file = folder + QStringLiteral("/work_tab%1_size%2.png").arg(tab).arg(GetParam());
       EXPECT_TRUE(form.grab().save(file)) << file.toStdString();
     }
+  });
+}
+
+// 単コマ入力 with lessons placed by keys, forbidden periods, team teaching and a teacher booked
+// twice ("▼" in his other rows).
+TEST_P(WorkScreenshotTest, SingleLessonPage) {
+  const QString folder = QStringLiteral(ZRM_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  Size->SetDisplaySize(GetParam());
+  OnWorkScreen([&](TForm1& form) {
+    form.resize(1600, 1000);
+    const auto forbid = [&](int slot, Qt::Key symbol) {
+      Press(form, Qt::Key_K, Qt::ControlModifier);
+      TStringGrid* k = Grid(form, "StringGridK");
+      k->SetCurrentCell(ColumnOfSlot(slot), 2);  // 佐藤大輔
+      QTest::keyClick(k, symbol);
+    };
+    forbid(SlotOf(2, 1), Qt::Key_X);
+    forbid(SlotOf(2, 2), Qt::Key_K);
+    Press(form, Qt::Key_T, Qt::ControlModifier);
+    TStringGrid* t1 = Grid(form, "StringGridT1");
+    KeyOnTask(form, t1, u"国語"_qs, SlotOf(1, 3), Qt::Key_Return);
+    KeyOnTask(form, t1, u"数学"_qs, SlotOf(1, 4), Qt::Key_Return);
+    KeyOnTask(form, t1, u"数学TT"_qs, SlotOf(1, 4), Qt::Key_Return);
+    KeyOnTask(form, t1, u"英語"_qs, SlotOf(2, 3), Qt::Key_Return);
+    KeyOnTask(form, t1, u"理科"_qs, SlotOf(3, 4), Qt::Key_Return);
+    // 佐藤 forbidden where he teaches 国語: booked twice.
+    forbid(SlotOf(1, 3), Qt::Key_M);
+    Press(form, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(TaskCell(form, u"道徳"_qs, SlotOf(1, 3)), u"▼"_qs);
+    EXPECT_EQ(TaskCell(form, u"国語"_qs, SlotOf(2, 1)), u"X"_qs);
+    EXPECT_EQ(TaskCell(form, u"数学TT"_qs, SlotOf(1, 4)), u"TT"_qs);
+    // The arrow keys move the current cell; the lower grid explains it.
+    // The class-stepping buttons end 2 pixels right of column 0 at every display size.
+    const QRect next = Child<QToolButton>(&form, "NextClassButton")->geometry();
+    EXPECT_EQ(next.x() + next.width(), t1->frameWidth() + t1->ColWidth(0) + 2);
+    EXPECT_LT(Child<QToolButton>(&form, "PrevClassButton")->geometry().right(), next.x());
+    t1->SetCurrentCell(ColumnOfSlot(SlotOf(1, 4)), TaskRow(form, u"数学"_qs) - 1);
+    QTest::keyClick(t1, Qt::Key_Down);
+    EXPECT_EQ(form.Screen().Single().StringGridT2.Cells(0, 0), u"数学 (山本)"_qs);
+    QTest::qWait(20);
+    const QString file = folder + QStringLiteral("/work_single_size%1.png").arg(GetParam());
+    EXPECT_TRUE(form.grab().save(file)) << file.toStdString();
   });
 }
 
