@@ -13,9 +13,31 @@
 // for its own choice), --tt (team teaching minimised in it too) and --no-completeness
 // change the place-all run. --write saves the requests and final responses.
 //
-// Figures that chose the library's search (TSearchPlan defaults), 2 workers, seeds 1..3,
-// "first complete / final" in seconds, machine shared with other builds (load 3..7 on 2 cores):
-//   see the table at the end of this file.
+// Figures that chose the library's search (TSearchPlan defaults); 2 workers, seeds 1..3, seconds,
+// on a 2-core machine shared with other builds (load 3..7, so every figure is inflated):
+//
+//   time to the first complete timetable   before (--old)      after
+//   3x4  (12 classes)                        7.7 / -- / --      0.39 0.62 0.70
+//   3x12 (36 classes)                        none in 25 s       1.56 1.88 2.22
+//   3x4  tight 80 %                          --                 0.58 0.70 0.79
+//   3x4  tight 95 %                          none in 25 s       0.50 0.59 0.60
+//   3x12 tight 95 %                          --                 8.1 11.2 11.7
+//   3x12 tight 80 % (limit 90)               --                 18.2 31.7, one seed none in 45 s
+//   sample school (limit 240)                14.7               0.39 0.48 0.53, then proved
+//                                                               optimal at 11.0 14.2 20.7 s
+//
+// Place-all run of the tight 3x12 school alone (Python over the same CpModelProto, 2 seeds, wall
+// / CPU seconds): 1 worker at linearization 0: 4.3/3.0 4.4/2.9 (95 %), 9.3/9.0 12.0/10.8 (80 %);
+// 2 workers "no_lp" + "quick_restart_no_lp": 5.7..8.8 / 5.6..6.8 (95 %), 15.8/14.9 26.9/25.3
+// (80 %); CP-SAT's own 2-worker choice at level 0: none in 40 s (95 %), 30 s (80 %); level 1
+// or 2: none in 60 s (3x12 untight, 1 worker). Linearization 0 without LP is what finds
+// timetables; the two no-LP searches use both cores as well as one search uses one.
+// Minimising the missing team teaching in the place-all run (--tt) kept it from ending at its
+// first timetable: 15 s instead of 0.8 s (3x4) and 2.7 s (3x12). The completeness rules (full
+// classes and teachers hold exactly one lesson in each free cell) pay on the tight 3x12 school:
+// 13.2 and 6.3 s with them, none within the 15 s share without (--no-completeness, seeds 1, 2);
+// on 3x4, 3x4 tight 95 % and 3x12 they make no difference beyond the noise (0.43 / 0.58 s,
+// 2.06 / 2.32 s median with / without).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -119,7 +119,14 @@ class TTerminalAutoFillView : public IAutoFillView {
   void QueueOrToolsPostComplete(const TAutoFillPostRun& run) override { PostRun = run; }
   const QString& LastStatus() const { return FLastStatus; }
 
+  // Between wait steps: a Ctrl+C becomes the run's stop, as the screen's 中止 button does.
+  void Waiting() override {
+    if (Interrupt && Stop && Interrupt->Interrupted()) Stop->RequestStop();
+  }
+
   std::optional<TAutoFillPostRun> PostRun;
+  const TInterruptStop* Interrupt = nullptr;
+  TSolveStop* Stop = nullptr;
 
  private:
   QTextStream& FOut;
@@ -155,12 +162,16 @@ int RunAutoFill(TCliContext& context, const QStringList& arguments) {
   services.Stop = &stop;
   TAutoFillResult result;
   {
-    const TInterruptStop interrupt(stop);
-    context.Err << QStringLiteral("自動コマ埋めを実行中です（Ctrl+C で中断し、それまでの最良の結果を保存します）")
+    const TInterruptStop interrupt;
+    view.Interrupt = &interrupt;
+    view.Stop = &stop;
+    context.Err << QStringLiteral(
+                       "自動コマ埋めを実行中です（Ctrl+C で中断し、それまでの最良の結果を保存します）")
                 << Qt::endl;
     result = AutoFillAll(model, services);
+    view.Interrupt = nullptr;
     if (interrupt.Interrupted())
-      context.Err << (stop.StopReachesSolver()
+      context.Err << (library.CanStop()
                           ? QStringLiteral("中断しました: それまでの最良の結果を反映します")
                           : QStringLiteral("中断を受け付けましたが、このソルバーは途中で止められません"))
                   << Qt::endl;

@@ -1,15 +1,14 @@
 #pragma once
-// Ctrl+C (SIGINT) during a solve: the first stops the search, so that the best timetable so far is
-// merged and saved; a second ends the process at once (exit status 130) with nothing saved. One
-// instance at a time; the previous handling of SIGINT comes back when it goes.
+// Ctrl+C (SIGINT) during a solve: the first is only noted, for the run to stop its search at its
+// next wait step, so that the best timetable so far is merged and saved; a second ends the
+// process at once (exit status 130) with nothing saved. One instance at a time; the previous
+// handling of SIGINT comes back when it goes.
 
-#include <thread>
-
-class TSolveStop;
+#include <signal.h>
 
 class TInterruptStop {
  public:
-  explicit TInterruptStop(TSolveStop& stop);
+  TInterruptStop();
   ~TInterruptStop();
   TInterruptStop(const TInterruptStop&) = delete;
   TInterruptStop& operator=(const TInterruptStop&) = delete;
@@ -18,8 +17,6 @@ class TInterruptStop {
   bool Interrupted() const;
 
  private:
-  TSolveStop& FStop;
-  int FPipe[2] = {-1, -1};
-  std::thread FWatcher;
+  struct sigaction FPrevious {};
   bool FInstalled = false;
 };

@@ -176,7 +176,10 @@ sat::CpSolverResponse SolveInPhases(const TSolverModel& model, const sat::SatPar
       whole.solution_hint = std::move(hint);
     }
     last = phases.Run("whole", whole, params, left());
-    if (HasTimetable(last) || best.empty()) {
+    // CP-SAT does not always start from the hint: its answer may be worse than the hint itself.
+    const bool hintBetter = !best.empty() && HasTimetable(last) &&
+                            ObjectiveValueOf(whole, best) < last.objective_value;
+    if ((HasTimetable(last) && !hintBetter) || best.empty()) {
       last.wall_time = phases.Elapsed();
       return last;
     }

@@ -53,8 +53,8 @@ sat::CpModelProto PlaceAllModel(const TSolverModel& model, const TSearchPlan& pl
 //  3. the whole model with its objective and the parameters as given, from the best timetable so
 //     far as a hint, until the limit or proven optimality.
 // The answer is the last run's, with the wall time of the whole search. When the last run finds
-// no timetable in its time, the best earlier one stands, with its value under the whole
-// objective. A stop through the token ends the run under way and skips the rest.
+// no timetable in its time, or only a worse one than its hint, the earlier timetable stands,
+// with its value under the whole objective. A stop through the token ends the run under way and skips the rest.
 sat::CpSolverResponse SolveInPhases(const TSolverModel& model, const sat::SatParameters& params,
                                     sat::TStopToken* stop = nullptr,
                                     const TSearchPlan& plan = {}, TSearchLog* log = nullptr);
