@@ -15,6 +15,7 @@ namespace {
 
 // The upper grid's height when none is stored.
 constexpr int kDefaultUpperHeight = 360;
+constexpr int kMinUpperHeight = 40;
 
 }  // namespace
 
@@ -31,12 +32,27 @@ void TSplitInputTab::Build(const char* splitterName, TStringGrid* upper, TString
 }
 
 int TSplitInputTab::UpperHeight() const {
-  return FSplitter->sizes().value(0);
+  return FPendingHeight > 0 ? FPendingHeight : FSplitter->sizes().value(0);
 }
 
 void TSplitInputTab::SetUpperHeight(int height) {
+  // A height too small to show a row (a value stored from a tab that was never laid out) gives
+  // way to the default.
+  if (height < kMinUpperHeight) height = kDefaultUpperHeight;
+  if (!isVisible()) {
+    FPendingHeight = height;
+    return;
+  }
   const int total = std::max(FSplitter->height(), height + 100);
   FSplitter->setSizes({height, std::max(total - height, 40)});
+}
+
+void TSplitInputTab::showEvent(QShowEvent* event) {
+  TWorkTabForm::showEvent(event);
+  if (FPendingHeight <= 0) return;
+  const int height = FPendingHeight;
+  FPendingHeight = 0;
+  SetUpperHeight(height);
 }
 
 TForbiddenTab::TForbiddenTab(TForm1& form, TForbiddenPage& page) : TSplitInputTab(form, page) {

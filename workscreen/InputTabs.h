@@ -15,6 +15,7 @@ class TSplitInputTab : public TWorkTabForm {
   Q_OBJECT
  public:
   using TWorkTabForm::TWorkTabForm;
+  // The upper grid's height; for a tab never shown yet, the height it will get when it is.
   int UpperHeight() const;
   void SetUpperHeight(int height);
   TStringGrid* UpperGrid() const { return FUpper; }
@@ -22,9 +23,12 @@ class TSplitInputTab : public TWorkTabForm {
 
  protected:
   void Build(const char* splitterName, TStringGrid* upper, TStringGrid* lower);
+  void showEvent(QShowEvent* event) override;
 
  private:
   QSplitter* FSplitter = nullptr;
+  // Until the tab is first shown its splitter has no real size: the wanted height waits here.
+  int FPendingHeight = 0;
   TStringGrid* FUpper = nullptr;
   TStringGrid* FLower = nullptr;
 };

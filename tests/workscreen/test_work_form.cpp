@@ -231,6 +231,9 @@ TEST_F(WorkFormTest, RightClickMakesTheCellCurrentAndClosingStoresTheSettings) {
   ReopenSettings();
   EXPECT_EQ(Settings->ReadSettingInt(u"Settings"_qs, u"PageControl1"_qs, -1), 5);
   EXPECT_GT(Settings->ReadSettingInt(u"Settings"_qs, u"Split3"_qs, -1), 0);
+  // The two split tabs never shown keep a height that shows rows, the next time too.
+  for (const QString& key : {u"Split1"_qs, u"Split2"_qs})
+    EXPECT_EQ(Settings->ReadSettingInt(u"Settings"_qs, key, -1), 360) << key.toStdString();
 }
 
 class WorkScreenshotTest : public WorkFormTest, public ::testing::WithParamInterface<int> {
