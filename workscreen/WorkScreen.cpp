@@ -263,7 +263,7 @@ TAutoFillResult TWorkScreen::AutoFill(IAutoFillView& view) {
   services.Stop = FAutoFillStop.get();
   services.Discard = &FAutoFillDiscard;
   // Short steps: the screen handles its events between them.
-  services.WaitStep = std::chrono::milliseconds(10);
+  services.WaitStep = std::chrono::milliseconds(5);
   FHistory.RecordTentative(FModel, QStringLiteral("自動コマ埋め"));
   TAutoFillResult result;
   try {
