@@ -128,6 +128,30 @@ TEST_P(AutoFillFormTest, ARunShowsItsTimeThenThePlacedLessonsAndTheDialog) {
   EXPECT_EQ(Dialogs.Shown[1].Text, kDebugReportCopiedMessage);
 }
 
+TEST_P(AutoFillFormTest, ClosingDuringARunAsksThenClosesWithTheTimetableAsBefore) {
+  const QStringList before = Classes();
+  WhenModalOpens([](QWidget* modal) { Click(modal, "BitBtnRun"); });
+  bool asked = false;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (!Form->Screen().AutoFillBusy() || asked) return;
+    asked = true;
+    Form->close();  // the scripted answer to the question is "はい"
+    EXPECT_TRUE(Form->isVisible());  // not before the run is back
+  });
+  closer.start();
+  Click(Form.get(), "AutoFillButton");
+  closer.stop();
+
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(Form->isVisible());
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);  // the question, no result dialog
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(u"自動コマ埋めを実行中です。"_qs));
+  EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNo);
+  EXPECT_EQ(Classes(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(DisplaySizes, AutoFillFormTest, ::testing::Values(0, 2));
 
 }  // namespace
