@@ -97,7 +97,11 @@ TAssignmentForm::TAssignmentForm(TSchoolData& data, const TShellContext& context
   ApplyDisplayScale();
 }
 
-TAssignmentForm::~TAssignmentForm() = default;
+// Hidden while the model still exists: hiding lays out the grids, which read the model's cells,
+// and the base class would hide only after the members are gone.
+TAssignmentForm::~TAssignmentForm() {
+  hide();
+}
 
 QWidget* TAssignmentForm::CreateTopPanel() {
   auto* panel = new QWidget(this);

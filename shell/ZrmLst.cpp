@@ -59,3 +59,8 @@ void TListForm::ApplyDisplayScale(int displaySize) {
   FCloseButton->setGeometry((width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
   setFixedSize(width, buttonTop + kButtonHeight + kButtonGap);
 }
+
+// Hidden while the model still exists: hiding lays out the grid, which reads the model's cells.
+TListForm::~TListForm() {
+  hide();
+}

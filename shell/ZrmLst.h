@@ -16,6 +16,7 @@ class TListForm : public TFixedDialog {
  public:
   TListForm(const TListWindowContent& content, const TListGreyFlags& flags,
             TDisplaySize& displaySize, QWidget* parent = nullptr);
+  ~TListForm() override;
 
   TListWindowModel& Model() { return FModel; }
   TStringGrid* Grid() const { return FGrid; }

@@ -93,7 +93,11 @@ TForm1::TForm1(TSchoolData& data, const TShellContext& context, QWidget* parent,
   SyncFromScreen();
 }
 
-TForm1::~TForm1() = default;
+// Hidden while the model still exists: hiding lays out the grids, which read the model's cells,
+// and the base class would hide only after the members are gone.
+TForm1::~TForm1() {
+  hide();
+}
 
 // --- toolbar -------------------------------------------------------------------------------------
 
